@@ -1,0 +1,103 @@
+// How the room reaches the window. Each visible view shows an area of the room in its port; the
+// ports together are stretched over the render surface, and so is the screen-fixed overlay. The
+// surface is then fitted into the window with its proportions kept. Sizes outlast a room change,
+// views come with the room, and setting a size that already holds costs nothing.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "platform/canvas.h"
+#include "platform/devices.h"
+
+namespace platform {
+
+struct View {
+    bool visible = false;
+    /// In the room.
+    Rect area;
+    Rect port;
+    /// Before each draw the view centres on this object's first instance, staying within the room
+    /// or, where it is larger, around it.
+    ObjectId follow = ObjectId::none;
+
+    /// Sets the size of the area and of the port, keeping their corners.
+    void resize(Vec2 area_size, Vec2 port_size) {
+        area = Rect::at(area.top_left(), area_size);
+        port = Rect::at(port.top_left(), port_size);
+    }
+};
+
+struct Views {
+    static constexpr int count = 8;
+
+    /// While off, the whole room is shown.
+    bool enabled = false;
+    std::array<View, count> list;
+};
+
+class Display : base::Pinned {
+public:
+    Display(Window& window, Renderer& renderer, Canvas& canvas, Size first_size);
+
+    Views views;
+    /// Drawn at the pointer, over the overlay.
+    SpriteId cursor_sprite = SpriteId::none;
+    bool system_cursor = true;
+
+    View& view(int number = 0) { return views.list.at(number); }
+    /// The number of the view being drawn; 0 outside the world pass.
+    int current_view() const { return current_view_; }
+
+    Size display_size() const { return window_.display_size(); }
+
+    Size window_size() const { return window_.size(); }
+    void set_window_size(Size size);
+    void centre_window() { window_.centre(); }
+
+    Size surface_size() const { return surface_size_; }
+    void set_surface_size(Size size);
+
+    /// The render surface's until it is set.
+    Size overlay_size() const { return overlay_size_.value_or(surface_size_); }
+    void set_overlay_size(Size size);
+
+    Vec2 window_to_overlay(Vec2 point) const;
+    /// Through the first visible view whose port holds the point, else the first visible one.
+    Vec2 window_to_room(Vec2 point) const;
+    Vec2 overlay_to_window(Vec2 point) const;
+    Vec2 room_to_window(Vec2 point) const;
+
+private:
+    friend class Runtime;
+    friend class WindowDialogs;
+
+    void enter_room(Size room_size, const Views& room_views);
+    void centre_view(View& view, Vec2 centre) const;
+
+    void begin_frame();
+    bool is_drawn(int number) const;
+    Canvas::Redirection world_pass(int number);
+    Canvas::Redirection overlay_pass();
+    /// Puts the frame into the window; what follows is drawn over it, in overlay coordinates.
+    Canvas::Redirection window_pass();
+    void present(bool show_system_cursor);
+
+    View effective_view(int number) const;
+    /// A view's port as a part of `whole`, over which all ports are stretched.
+    Rect port_within(int number, const Rect& whole) const;
+    /// The part of the window that shows the render surface.
+    Rect picture() const;
+
+    Window& window_;
+    Renderer& renderer_;
+    Canvas& canvas_;
+    Size room_size_;
+    Size wanted_window_size_;
+    Size surface_size_;
+    std::optional<Size> overlay_size_;
+    std::optional<bool> cursor_shown_;
+    int current_view_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+// The few things asked of a graphics device, all in the pixels of the current target. Games draw
+// through `Canvas`, which builds shapes, sprites and text from these.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "base/pinned.h"
+#include "platform/image.h"
+
+namespace platform {
+
+/// Neither side of a texture may be longer: the least that graphics cards guarantee.
+inline constexpr int max_texture_side = 4096;
+
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct Vertex {
+    Vec2 position;
+    Pixel colour;
+};
+
+/// Must not outlive the renderer that made it.
+class Texture : base::Pinned {
+public:
+    virtual ~Texture() = default;
+};
+
+struct Blit {
+    PixelRect source;
+    PixelRect destination;
+    Pixel tint{255, 255, 255, 255};
+    bool flip_x = false;
+    bool flip_y = false;
+    /// Counterclockwise about `pivot`, which is relative to the destination's corner.
+    double angle = 0;
+    Vec2 pivot;
+};
+
+class Renderer : base::Pinned {
+public:
+    virtual ~Renderer() = default;
+
+    /// Both give null when the device refuses.
+    virtual std::unique_ptr<Texture> create_texture(const Image& image) = 0;
+    virtual std::unique_ptr<Texture> create_target(Size size, bool opaque) = 0;
+
+    /// Null is the window.
+    virtual void set_target(Texture* target) = 0;
+    /// Null lifts the clip, as does a change of target.
+    virtual void set_clip(const PixelRect* clip) = 0;
+
+    /// Replaces every pixel of the target, opacity included.
+    virtual void clear(Pixel colour) = 0;
+    virtual void fill(std::span<const PixelRect> rects, Pixel colour) = 0;
+    /// Three vertices a triangle, their colours blended across it.
+    virtual void shade(std::span<const Vertex> triangles) = 0;
+    virtual void blit(Texture& texture, const Blit& how) = 0;
+
+    virtual Image read(const PixelRect& area) = 0;
+    virtual void present() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,125 @@
+// One run of a game: its rooms, instances, picture and input. Define the object types, then call
+// `frame` 60 times a second. A frame is: network and dialog events, alarms, key and mouse events,
+// steps in creation order, motion, collisions and leaving the room, animation, draw. A restart
+// ends the run; the owner then makes a new runtime on the same devices, so nothing needs a reset.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/canvas.h"
+#include "platform/devices.h"
+#include "platform/dialogs.h"
+#include "platform/display.h"
+#include "platform/fonts.h"
+#include "platform/ground.h"
+#include "platform/input.h"
+#include "platform/options.h"
+#include "platform/pacer.h"
+#include "platform/random.h"
+#include "platform/rooms.h"
+#include "platform/sounds.h"
+#include "platform/sprites.h"
+#include "platform/stage.h"
+
+namespace platform {
+
+enum class RunState { running, ended, restart };
+
+class Runtime : base::Pinned {
+public:
+    /// The assets hold at least one room, and outlive the runtime.
+    Runtime(const Devices& devices, const Assets& assets, Options options);
+    ~Runtime();
+
+    const Options options;
+    const Clock& clock;
+    Log& log;
+    Network& network;
+    Random random;
+    Sounds sounds;
+    Sprites sprites;
+    Fonts fonts;
+    Canvas canvas;
+    Display display;
+    Input input;
+
+private:
+    std::unique_ptr<DialogHost> window_dialogs_;
+
+public:
+    Dialogs dialogs;
+    Rooms rooms;
+    Stage stage;
+
+    /// Enters the first room. Throws `base::FileError` for a room that names an unknown object.
+    void start();
+    /// Starts first, if that is still to do. Once the run is over it does nothing.
+    RunState frame();
+
+    RunState state() const { return state_; }
+    /// The text of the error box that ended the run.
+    const std::optional<std::string>& fatal_error() const { return fatal_error_; }
+
+    /// Both take effect after the current event, and run the room-end and game-end events.
+    void end_game() { wanted_state_ = RunState::ended; }
+    void restart_game() { wanted_state_ = RunState::restart; }
+
+    /// While the socket lives, the listener's instances get `on_network` in each frame that finds
+    /// it readable.
+    void watch(std::weak_ptr<Socket> socket, ObjectId listener);
+
+private:
+    struct Watch {
+        std::weak_ptr<Socket> socket;
+        ObjectId listener;
+    };
+
+    struct Layer {
+        double depth;
+        Instance* instance;
+    };
+
+    /// Runs `work` and sees to the end of the run, however that comes about.
+    void guarded(void (Runtime::*work)());
+    void finish();
+
+    /// Runs an event on the first `count` instances, with a room change after any that asks.
+    void broadcast(std::size_t count, auto&& event);
+    /// As `broadcast`, on all instances, but nothing takes effect in between.
+    void announce(void (Instance::*event)());
+    void settle();
+
+    void enter_first_room();
+    void leave_room();
+    void enter_room(RoomId id);
+    Views views_of(RoomId id) const;
+    void place(const Placement& placement);
+
+    void run_frame();
+    void poll_window();
+    void deliver_network();
+    void deliver_answers();
+    void run_alarms(std::size_t count);
+    void run_input_events(std::size_t count);
+    void move();
+    void collide();
+    void animate();
+    void draw();
+    void follow_with_views();
+    void draw_layers(void (Instance::*event)(Canvas&));
+
+    Window& window_;
+    Ground ground_;
+    std::vector<Watch> watches_;
+    std::vector<Layer> layers_;
+    bool started_ = false;
+    RunState state_ = RunState::running;
+    RunState wanted_state_ = RunState::running;
+    std::optional<std::string> fatal_error_;
+};
+
+}  // namespace platform
