@@ -1,0 +1,19 @@
+// Which panels are open. The status panel, the top players and the inventory window each fill the
+// screen, so only one of them opens at a time; the touch build's chat panel opens regardless.
+#pragma once
+
+namespace world {
+
+/// Each flag is written only by its own object: `stats`, `hall_of_fame`, `inventory` and `chat`.
+struct Panels {
+    bool open_stat = false;
+    bool open_high_score = false;
+    bool open_inventory = false;
+    bool open_chat = false;
+
+    /// The HUD hides, and the player neither attacks nor uses a skill.
+    bool cover_screen() const { return open_stat || open_high_score || open_inventory; }
+    bool any_open() const { return cover_screen() || open_chat; }
+};
+
+}  // namespace world
