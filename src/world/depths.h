@@ -1,0 +1,18 @@
+// The layers of the world pass, from front to back. Figures lie between them at depth -y.
+#pragma once
+
+namespace world::depths {
+
+/// The chat box and the built-in windows.
+inline constexpr double online = -30000;
+/// An item that is dragged, rising or flying.
+inline constexpr double lifted_item = -20000;
+inline constexpr double panel_content = -15000;
+inline constexpr double panel = -10000;
+inline constexpr double floating_text = -5000;
+inline constexpr double target_area = 10;
+inline constexpr double splash = 9000;
+/// What is painted on the ground.
+inline constexpr double floor = 10000;
+
+}  // namespace world::depths

@@ -1,0 +1,24 @@
+// Small sums and rolls of the dice that the game's objects share.
+#pragma once
+
+#include "platform/instance.h"
+#include "platform/random.h"
+
+namespace world {
+
+/// The value moved toward the target by at most `step`.
+double approach(double value, double target, double step);
+
+/// Whether this is the last frame of the game in which the instance shows that frame of its sprite.
+bool animation_hit_frame(const platform::Instance& instance, int frame);
+
+bool chance(platform::Random& random, double fraction);
+bool chance_ext(platform::Random& random, double percent);
+
+/// Whole pixels from -reach to reach on each axis.
+base::Vec2 scatter(platform::Random& random, int reach);
+
+/// How far a floating thing stands from its place now, from -2 to 2. The phase is in milliseconds.
+double bob_offset(const platform::Clock& clock, double phase);
+
+}  // namespace world

@@ -1,0 +1,86 @@
+// What the game's objects share: the runtime, the online client, the character and the state of
+// the controls. Each folder defines its object types here, and each instance is an `Actor` that is
+// handed this world. Objects find one another by number, through the stage.
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "platform/runtime.h"
+#include "world/character/sheet.h"
+#include "world/fonts.h"
+#include "world/hud/panels.h"
+#include "world/hud/skill_switch.h"
+#include "world/links.h"
+#include "world/objects.h"
+#include "world/resources.h"
+#include "world/touch/sticks.h"
+
+namespace client {
+class Client;
+}
+
+namespace world {
+
+using base::Colour;
+using base::Rect;
+using base::Vec2;
+using platform::Canvas;
+using platform::Key;
+using platform::ObjectId;
+using platform::RoomId;
+using platform::SpriteId;
+
+class World : base::Pinned {
+public:
+    /// Defines the world's object types.
+    World(platform::Runtime& runtime, client::Client& client);
+    /// Before the first frame.
+    void connect(InventoryLink& inventory, WindowsLink& windows);
+
+    platform::Runtime& runtime;
+    client::Client& client;
+
+    CharacterSheet sheet;
+    SpriteFonts fonts;
+    Panels panels;
+    SkillSwitch skill;
+    Sticks sticks;
+    /// The game-wide version number, which every client keeps writing to the service.
+    double version = 1;
+
+    InventoryLink& inventory() const { return *inventory_; }
+    WindowsLink& windows() const { return *windows_; }
+
+    /// Null until the world is entered.
+    platform::Instance* player() const { return runtime.stage.first(Object::player); }
+
+    /// The room point at the view's top-left corner.
+    Vec2 view_corner() const { return runtime.display.view().area.top_left(); }
+    Vec2 overlay_size() const { return runtime.display.overlay_size().vec(); }
+
+    /// Defines an object without behaviour. Its name follows from its number.
+    void define(platform::ObjectType type);
+    /// Defines an object whose instances are made as T(world, args...). The arguments are copied;
+    /// pass a table's row as `std::cref(row)`.
+    template <class T, class... Args>
+    void define(platform::ObjectType type, Args... args) {
+        type.make = [this, args...] { return std::make_unique<T>(*this, args...); };
+        define(std::move(type));
+    }
+
+private:
+    InventoryLink* inventory_ = nullptr;
+    WindowsLink* windows_ = nullptr;
+};
+
+/// An instance that lives in a world.
+class Actor : public platform::Instance {
+public:
+    explicit Actor(World& world) : world_(world) {}
+
+protected:
+    World& world_;
+};
+
+}  // namespace world
