@@ -1,0 +1,82 @@
+// Variable names and player ids travel as one-byte indexes, which the sender defines ahead of
+// their use and recycles, the least recently used first. Each direction of a connection has its
+// own indexes: these are the sender's books, and `Dictionary` holds the receiver's.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <optional>
+
+#include "base/text.h"
+#include "wire/messages.h"
+#include "wire/value_codec.h"
+
+namespace wire {
+
+enum CacheKind : std::uint8_t {
+    CACHE_PLAYER_VAR,
+    CACHE_GLOBAL_VAR,
+    CACHE_INI_PLAYER,
+    CACHE_INI_GAME,
+    CACHE_SYNC_VAR,
+    CACHE_INSTANCE_VAR,
+};
+inline constexpr int cache_kinds = 6;
+
+/// The indexes below `first_cache_index` start a variable record that spells its name out.
+inline constexpr std::uint8_t uncached_text = 0;
+inline constexpr std::uint8_t uncached_real = 1;
+inline constexpr std::uint8_t first_cache_index = 2;
+
+struct CacheEntry {
+    std::uint8_t index = 0;
+    /// The peer has yet to be told what the index means.
+    bool is_new = false;
+};
+
+/// The indexes in the order of their last use, as a ring through slot 0.
+class UseOrder {
+public:
+    UseOrder();
+
+    void touch(std::uint8_t index);
+    /// The least recently used index, which becomes the most recently used.
+    std::uint8_t recycle();
+
+private:
+    void append(std::uint8_t index);
+
+    std::array<std::uint8_t, 256> next_{};
+    std::array<std::uint8_t, 256> previous_{};
+};
+
+/// Keyed by name and send type together.
+class VariableCache {
+public:
+    /// Nothing on a key's first use, nor for a new name once `max_names` are known.
+    std::optional<CacheEntry> use(std::string_view name, SendType type, std::size_t max_names);
+
+private:
+    struct Name {
+        std::bitset<256> seen;
+        /// By send type; 0 for none.
+        std::array<std::uint8_t, 256> index{};
+    };
+
+    base::TextMap<Name> names_;
+    /// By index, the place in `names_` that holds it.
+    std::array<std::uint8_t*, 256> holders_{};
+    UseOrder order_;
+};
+
+class PlayerCache {
+public:
+    CacheEntry use(PlayerId player);
+
+private:
+    std::unordered_map<PlayerId, std::uint8_t> indexes_;
+    std::array<std::optional<PlayerId>, 256> holders_;
+    UseOrder order_;
+};
+
+}  // namespace wire
