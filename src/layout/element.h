@@ -1,0 +1,98 @@
+// One node of a window: a number for each property, four texts, and what the element owns. Every
+// property is stored in its own kind, so whatever markup gives it can be used without a check.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/value.h"
+#include "layout/property.h"
+#include "platform/canvas.h"
+
+namespace layout {
+
+using base::Rect;
+using base::Vec2;
+
+/// Numbers are used again once their element is destroyed.
+enum class ElementId : int { none = -1 };
+
+enum class Kind : int {
+    /// A copy of an element, at one end of its tween.
+    snapshot = -1,
+    label = 1,
+    textbox = 2,
+    caption = 4,
+    spinner = 5,
+    arrow = 8,
+    multielement = 10,
+    container = 11,
+    canvas = 12,
+    scrollbox = 13,
+};
+
+/// Each has the number of the property of its name.
+enum class State : int {
+    none = -1,
+    on_hover = 43,
+    on_unhover,
+    on_open,
+    on_close,
+    on_special,
+    on_unspecial,
+    on_extrawindow,
+    on_unextrawindow,
+    on_error,
+    on_unerror = 69,
+};
+
+using Style = std::map<Property, base::Value>;
+
+class Element {
+public:
+    explicit Element(Kind kind);
+
+    std::string name;
+    std::string tag_name;
+    std::string text;
+    std::string tip_text;
+    std::map<State, Style> state_styles;
+    /// Of a scroll box: the band of its content that is in view.
+    platform::Surface surface;
+
+    double& operator[](Property property) { return numbers_[static_cast<std::size_t>(property)]; }
+    double operator[](Property property) const {
+        return numbers_[static_cast<std::size_t>(property)];
+    }
+
+    /// Children, state styles, the surface and the subtree cache are not values, and read as -1.
+    base::ValueView get(Property property) const;
+    /// Converts the value to the property's kind. Internal properties stay as they are.
+    void set(Property property, base::ValueView value);
+    void apply(const Style& style);
+
+    bool is(Property flag) const { return base::is_true((*this)[flag]); }
+    base::Colour colour(Property property) const {
+        return base::Colour::from_number((*this)[property]);
+    }
+    ElementId link(Property property) const {
+        return platform::to_id<ElementId>((*this)[property]);
+    }
+    void set_link(Property property, ElementId id) { (*this)[property] = platform::to_number(id); }
+
+    Kind kind() const { return Kind{base::nearest((*this)[Property::element_type])}; }
+    bool shows_text() const;
+    bool is_tweening() const { return is(Property::tween); }
+    State last_perform() const { return platform::to_id<State>((*this)[Property::last_perform]); }
+
+    Rect box() const;
+    void set_box(const Rect& box);
+    Rect without_padding(const Rect& box) const;
+
+private:
+    std::array<double, property_count> numbers_;
+};
+
+}  // namespace layout

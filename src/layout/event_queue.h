@@ -1,0 +1,65 @@
+// What happens to elements waits in one queue, first in first out, until whoever ticks the windows
+// drains it.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string_view>
+
+#include "layout/elements.h"
+
+namespace layout {
+
+enum class EventName {
+    mouse_hover,
+    mouse_unhover,
+    mouse_press,
+    mouse_release,
+    /// The text of the focused text box changed.
+    keypress,
+    /// Enter or Tab reached the end of the focus chain.
+    submit,
+    tween_end,
+};
+
+/// "mouse-hover", "!mouse-hover" and so on.
+std::string_view to_text(EventName name);
+
+struct ElementEvent {
+    ElementId element = ElementId::none;
+    EventName name = EventName::mouse_hover;
+
+    friend bool operator==(ElementEvent, ElementEvent) = default;
+};
+
+class EventQueue : base::Pinned {
+public:
+    /// False drops the event. It runs in the middle of a step, so it must not destroy elements.
+    using Filter = std::function<bool(ElementId, EventName)>;
+
+    explicit EventQueue(const Elements& elements) : elements_(elements) {}
+
+    /// Unless the element has `disable_events` or the filter refuses.
+    void wle_register_event(ElementId element, EventName name);
+    /// An empty filter lets everything pass.
+    void wle_register_handler(Filter filter) { filter_ = std::move(filter); }
+
+    bool wle_event_empty() const { return events_.empty(); }
+    /// Of the oldest event; the element is `none` when there is no event.
+    ElementId wle_event_element() const { return oldest().element; }
+    EventName wle_event_name() const { return oldest().name; }
+    /// Removes the oldest event and returns it. Do so before handling it: destroying an element
+    /// takes its events out of the queue.
+    ElementEvent wle_event_dequeue();
+
+    void forget_destroyed();
+
+private:
+    ElementEvent oldest() const { return events_.empty() ? ElementEvent{} : events_.front(); }
+
+    const Elements& elements_;
+    std::deque<ElementEvent> events_;
+    Filter filter_;
+};
+
+}  // namespace layout
