@@ -16,8 +16,8 @@ constexpr SpriteId staffs[] = {spr_wizard_init_staff, spr_wizard_staff_1, spr_wi
                                spr_wizard_staff_6};
 constexpr SpriteId swords[] = {spr_paladin_init_sword, spr_paladin_sword_1, spr_paladin_sword_2,
                                spr_paladin_sword_3,    spr_paladin_sword_4, spr_paladin_sword_5};
-constexpr SpriteId bows[] = {spr_archer_init_bow, spr_archer_bow_1, spr_archer_bow_2,
-                             spr_archer_bow_3,    spr_archer_bow_4, spr_archer_bow_5};
+constexpr SpriteId bows[] = {spr_archer_bow_0, spr_archer_bow_1, spr_archer_bow_2,
+                             spr_archer_bow_3, spr_archer_bow_4, spr_archer_bow_5};
 constexpr SpriteId axes[] = {spr_barbarian_init_axe, spr_barbarian_axe_1, spr_barbarian_axe_2,
                              spr_barbarian_axe_3,    spr_barbarian_axe_4, spr_barbarian_axe_5};
 
