@@ -37,6 +37,11 @@ struct Pen {
 /// Top left, top right, bottom right, bottom left.
 using CornerColours = std::array<Colour, 4>;
 
+/// `place` runs from (0, 0) at the top left to (1, 1) at the bottom right.
+inline Colour blend_at(const CornerColours& corners, Vec2 place) {
+    return mix(mix(corners[0], corners[1], place.x), mix(corners[3], corners[2], place.x), place.y);
+}
+
 struct SpriteStyle {
     /// About the origin; negative mirrors.
     Vec2 scale{1, 1};
@@ -61,6 +66,7 @@ public:
 
 private:
     friend class Canvas;
+    friend class Display;
 
     std::unique_ptr<Texture> texture_;
     Size size_;
@@ -152,6 +158,7 @@ private:
     bool shows(const Rect& pixels) const;
     Pixel ink() const { return Pixel::of(pen.colour, pen.alpha); }
 
+    static PixelRect snap(const Rect& pixels);
     void add_span(const Rect& pixels);
     void fill_spans();
     void draw_rounded(const Rect& rect, Vec2 radius, bool outline);
@@ -159,9 +166,11 @@ private:
     void shade(std::span<const Vertex> triangles);
     void shade_quad(const std::array<Vertex, 4>& corners);
 
-    Texture* texture_of(const Image& image);
-    void blit(Texture* texture, const Rect& source, Vec2 position, Vec2 origin,
-              const SpriteStyle& style);
+    /// The point `origin` of the source lands on `position`. Nothing when none of it would show.
+    std::optional<Blit> plan_blit(const Rect& source, Vec2 position, Vec2 origin,
+                                  const SpriteStyle& style) const;
+    void draw_image(const Image& image, const Rect& source, Vec2 position, Vec2 origin,
+                    const SpriteStyle& style);
 
     Renderer& renderer_;
     const Sprites& sprites_;

@@ -84,8 +84,8 @@ private:
     void present(bool show_system_cursor);
 
     View effective_view(int number) const;
-    /// A view's port as a part of `whole`, over which all ports are stretched.
-    Rect port_within(int number, const Rect& whole) const;
+    /// A view's port as a part of `area`, over which all ports are stretched.
+    Rect port_within(int number, const Rect& area) const;
     /// The part of the window that shows the render surface.
     Rect picture() const;
 

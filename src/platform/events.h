@@ -10,10 +10,11 @@
 
 namespace platform {
 
-/// A key's auto-repeat arrives as further events with `down` set.
 struct KeyEvent {
     Key key = Key::none;
     bool down = false;
+    /// The auto-repeat of a key that is being held.
+    bool repeat = false;
 };
 
 struct TextEvent {

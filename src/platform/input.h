@@ -105,6 +105,7 @@ private:
 
     /// False for an event that must wait for the next frame.
     bool apply(const KeyEvent& event);
+    bool apply(const TextEvent& event);
     bool apply(const PointerEvent& event);
     bool apply_to_screen_key(const PointerEvent& event);
     void apply_injected(const KeyEvent& event);
@@ -122,6 +123,7 @@ private:
     std::string recent_character_;
     std::array<Pointer, max_pointers> pointers_;
     int wheel_ = 0;
+    bool has_typed_ = false;
     std::vector<ScreenKey> screen_keys_;
 };
 

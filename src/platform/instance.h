@@ -139,6 +139,7 @@ private:
     InstanceId id_ = InstanceId::none;
     bool alive_ = true;
     bool active_ = true;
+    bool destroying_ = false;
     Vec2 start_position_;
     Vec2 previous_position_;
     double speed_ = 0;

@@ -32,7 +32,7 @@ enum class RunState { running, ended, restart };
 class Runtime : base::Pinned {
 public:
     /// The assets hold at least one room, and outlive the runtime.
-    Runtime(const Devices& devices, const Assets& assets, Options options);
+    Runtime(const Devices& devices, const Assets& assets, Options launch_options);
     ~Runtime();
 
     const Options options;
@@ -85,19 +85,19 @@ private:
 
     /// Runs `work` and sees to the end of the run, however that comes about.
     void guarded(void (Runtime::*work)());
-    void finish();
 
     /// Runs an event on the first `count` instances, with a room change after any that asks.
     void broadcast(std::size_t count, auto&& event);
-    /// As `broadcast`, on all instances, but nothing takes effect in between.
-    void announce(void (Instance::*event)());
+    bool is_running() const { return wanted_state_ == RunState::running; }
+    /// Carries out the room change that the last event asked for.
     void settle();
 
     void enter_first_room();
     void leave_room();
     void enter_room(RoomId id);
     Views views_of(RoomId id) const;
-    void place(const Placement& placement);
+    /// Null for a persistent object that is there already.
+    Instance* place(const Placement& placement);
 
     void run_frame();
     void poll_window();

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <memory>
-#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -16,11 +16,10 @@ namespace platform {
 class Stage : base::Pinned {
 public:
     explicit Stage(Runtime& runtime) : runtime_(runtime) {}
-    ~Stage();
 
     /// A parent is defined before its children. Throws `std::logic_error` for a number or a name
     /// that is taken.
-    void define(ObjectType type);
+    void define(ObjectType added);
     const ObjectType* type(ObjectId object) const;
     const ObjectType* type(std::string_view name) const;
     void set_persistent(ObjectId object, bool persistent);
@@ -115,14 +114,18 @@ private:
         for (Family* at = family(instance.object()); at; at = family(at->type.parent)) visit(*at);
     }
 
-    /// Without its `on_create`.
+    std::span<Instance* const> members(ObjectId object) const;
+
+    /// The two halves of `create`; the second runs `on_create`.
     Instance& add(const ObjectType& type, Vec2 position);
+    void start(Instance& instance);
     /// Without its `on_destroy`.
     void remove(Instance& instance);
     void free_removed();
 
-    BoxGrid& grid_of(Family& family);
+    BoxGrid& grid_of(Family& of);
     const std::vector<Contact>& find_contacts();
+    void add_contacts(Instance& instance);
     void resolve(const Contact& contact);
 
     Runtime& runtime_;
