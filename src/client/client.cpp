@@ -1,0 +1,90 @@
+#include "client/client.h"
+
+#include <utility>
+
+#include "client/commands.h"
+
+namespace client {
+
+using platform::ObjectId;
+
+Client::Client(platform::Runtime& game_runtime, base::Settings service_settings)
+    : Core(game_runtime, std::move(service_settings)) {
+    obey_commands(*this);
+    serve_resources(*this);
+    actions.on(ACTION_CONNECTION_LOST,
+               [this](const Action&) { callbacks.connection_lost("Disconnect"); });
+}
+
+void Client::orx_init(ObjectId controller) {
+    connection.controller = controller;
+    const platform::ObjectType* type = runtime.stage.type(controller);
+    if (!type || !type->persistent) {
+        runtime.dialogs.fatal_error("orx_init(): The Orxnet-object should be persistent.");
+    }
+}
+
+void Client::orx_settings(bool simple_mode, double version, ObjectId player,
+                          ObjectId other_player) {
+    connection.orx_connect();
+    setup.simple_mode = simple_mode;
+    updates.orx_setversion(version);
+    const bool has_objects = to_number(player) >= 0 && to_number(other_player) >= 0;
+    setup.player = has_objects ? player : ObjectId::none;
+    setup.other_player = has_objects ? other_player : ObjectId::none;
+    if (has_objects) runtime.stage.set_persistent(other_player, true);
+    diagnostics.mark_set_up();
+    if (!runtime.stage.first(connection.controller)) runtime.stage.create(connection.controller);
+}
+
+void Client::orx_step() {
+    if (windows) windows->XWindow_totalstep();
+    if (!diagnostics.is_set_up()) return;
+    const platform::RoomId room = current_room();
+    if (setup.simple_mode) figures.publish(room);
+    Xandor_step();
+    reports.count_down();
+    actions.dispatch();
+    if (setup.simple_mode) {
+        instances.place(room);
+        figures.place(room);
+    }
+}
+
+void Client::Xandor_step() {
+    connection.receive();
+    if (connection.logged_in) {
+        globals.send_changes();
+        self.send_variables();
+        instances.send_changes();
+        self.send_movement();
+        for (const int number : std::exchange(deferred_scripts_, {})) {
+            scripts.run<script::Plain>(number);
+        }
+    }
+    players.smooth();
+    connection.Xandor_flush();
+}
+
+void Client::orx_draw() {
+    if (setup.draw_enabled && chat.is_drawn_in(runtime.display.current_view())) {
+        chat.orx_chat_draw();
+    }
+    if (windows) windows->XWindow_totaldraw(runtime.canvas);
+    platform::Pen& pen = runtime.canvas.pen;
+    pen.font = platform::FontId::none;
+    pen.alpha = 1;
+    pen.colour = base::black;
+}
+
+void Client::orx_optimize_variables(ValueView sync_sprite, ValueView sync_image_index) {
+    if (!diagnostics.expect(sync_sprite.is_real() && sync_image_index.is_real(),
+                            "server_optimize_variables: Expected all arguments to be reals, but "
+                            "found one or more strings.")) {
+        return;
+    }
+    setup.sync_sprite = base::is_true(sync_sprite.real());
+    setup.sync_imageindex = base::is_true(sync_image_index.real());
+}
+
+}  // namespace client

@@ -1,0 +1,104 @@
+#include "client/storage.h"
+
+namespace client {
+
+Storage::Storage(Core& core) : core_(core) {
+    listen(player_);
+    listen(game_);
+    core.connection.on(wire::MSG_LIMITS, [this](std::int32_t game_limit, std::int32_t player_limit,
+                                                std::uint32_t logins) {
+        game_.limit = game_limit;
+        player_.limit = player_limit;
+        num_logins_ = logins;
+    });
+    core.logged_out.listen([this] { player_.mirror.clear(); });
+}
+
+void Storage::listen(Store& store) {
+    core_.connection.on(store.write_message, [this, &store](wire::Reader& message) {
+        const wire::Variable entry =
+            core_.connection.dictionary().read_variable(message, store.cache);
+        if (message.ok()) store.mirror[std::string(entry.name)] = base::Value(entry.value);
+    });
+    core_.connection.on(store.delete_message,
+                        [&store](std::string_view key) { store.mirror.erase(std::string(key)); });
+}
+
+void Storage::orx_ini_player_write(ValueView section, ValueView key, ValueView value) {
+    if (check(section, key)) XOrx_ini_write(player_, section, key, value);
+}
+
+base::Value Storage::orx_ini_player_read(ValueView section, ValueView key) const {
+    return check(section, key) ? read(player_, section, key) : 0;
+}
+
+bool Storage::orx_ini_player_exists(ValueView section, ValueView key) const {
+    return player_.mirror.contains(storage_key(section, key));
+}
+
+void Storage::orx_ini_player_delete(ValueView section, ValueView key) {
+    if (check(section, key)) erase(player_, section, key);
+}
+
+void Storage::orx_ini_game_write(ValueView section, ValueView key, ValueView value) {
+    if (core_.connection.Xandor_require_connection() && check(section, key)) {
+        XOrx_ini_write(game_, section, key, value);
+    }
+}
+
+base::Value Storage::orx_ini_game_read(ValueView section, ValueView key) const {
+    const bool allowed = check(section, key) && core_.connection.Xandor_require_connection();
+    return allowed ? read(game_, section, key) : 0;
+}
+
+bool Storage::orx_ini_game_exists(ValueView section, ValueView key) const {
+    return game_.mirror.contains(storage_key(section, key));
+}
+
+void Storage::orx_ini_game_delete(ValueView section, ValueView key) {
+    if (check(section, key) && core_.connection.Xandor_require_connection()) {
+        erase(game_, section, key);
+    }
+}
+
+bool Storage::check(ValueView section, ValueView key) const {
+    core_.diagnostics.Xandor_verify();
+    return core_.diagnostics.expect(
+        section.is_text() && key.is_text(),
+        "GameINI: section & key should be string, but found one or more reals.");
+}
+
+const std::string& Storage::storage_key(ValueView section, ValueView key) const {
+    if (section.is_real() || key.is_real()) return storage_key_ = join(section, ">", key);
+    return storage_key_.assign(section.text()).append(">").append(key.text());
+}
+
+void Storage::XOrx_ini_write(Store& store, ValueView section, ValueView key, ValueView value) {
+    const std::string& name = storage_key(section, key);
+    const auto held = store.mirror.find(name);
+    if (held != store.mirror.end() && held->second.view() == value) return;
+    if (core_.connection.send(store.write_message, wire::Record{store.cache, name, value})) {
+        store.mirror[name] = base::Value(value);
+    }
+}
+
+base::Value Storage::read(const Store& store, ValueView section, ValueView key) const {
+    const auto held = store.mirror.find(storage_key(section, key));
+    return held == store.mirror.end() ? "" : held->second;
+}
+
+void Storage::erase(Store& store, ValueView section, ValueView key) {
+    const std::string& name = storage_key(section, key);
+    store.mirror.erase(name);
+    core_.connection.send(store.delete_message, name);
+}
+
+int Storage::Store::size() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, value] : mirror) {
+        bytes += name.size() + (value.is_real() ? sizeof(double) : value.text().size());
+    }
+    return static_cast<int>(bytes);
+}
+
+}  // namespace client

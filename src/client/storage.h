@@ -1,0 +1,59 @@
+// The service's two stores of values by section and key: one for the logged-in player, one for the
+// whole game. Reads come from a mirror, and a write is sent only if it changes the mirror, so a
+// game may write its whole save in every frame. A missing key reads as "".
+#pragma once
+
+#include "client/core.h"
+
+namespace client {
+
+class Storage : base::Pinned {
+public:
+    explicit Storage(Core& core);
+
+    void orx_ini_player_write(ValueView section, ValueView key, ValueView value);
+    base::Value orx_ini_player_read(ValueView section, ValueView key) const;
+    bool orx_ini_player_exists(ValueView section, ValueView key) const;
+    void orx_ini_player_delete(ValueView section, ValueView key);
+    /// The bytes of the keys and the texts, and 8 for each number.
+    int orx_ini_player_size() const { return player_.size(); }
+    int orx_ini_player_size_limit() const { return player_.limit; }
+
+    /// Write, read and delete end the game when there is no connection: ask first.
+    void orx_ini_game_write(ValueView section, ValueView key, ValueView value);
+    base::Value orx_ini_game_read(ValueView section, ValueView key) const;
+    bool orx_ini_game_exists(ValueView section, ValueView key) const;
+    void orx_ini_game_delete(ValueView section, ValueView key);
+    int orx_ini_game_size() const { return game_.size(); }
+    int orx_ini_game_size_limit() const { return game_.limit; }
+
+    std::uint32_t orx_info_login_count() const { return num_logins_; }
+
+private:
+    struct Store {
+        wire::CacheKind cache{};
+        wire::MessageId write_message{};
+        wire::MessageId delete_message{};
+        VariableMap mirror;
+        int limit = 0;
+
+        int size() const;
+    };
+
+    void listen(Store& store);
+    bool check(ValueView section, ValueView key) const;
+    /// Good until the next call.
+    const std::string& storage_key(ValueView section, ValueView key) const;
+
+    void XOrx_ini_write(Store& store, ValueView section, ValueView key, ValueView value);
+    base::Value read(const Store& store, ValueView section, ValueView key) const;
+    void erase(Store& store, ValueView section, ValueView key);
+
+    Core& core_;
+    Store player_{wire::CACHE_INI_PLAYER, wire::MSG_INI_PLAYER_WRITE, wire::MSG_INI_PLAYER_DELETE};
+    Store game_{wire::CACHE_INI_GAME, wire::MSG_INI_GAME_WRITE, wire::MSG_INI_GAME_DELETE};
+    std::uint32_t num_logins_ = 0;
+    mutable std::string storage_key_;
+};
+
+}  // namespace client

@@ -1,0 +1,48 @@
+#include "client/variables.h"
+
+namespace client {
+namespace {
+
+/// Nothing is sent while the client is logged out, and the list must not grow for ever then.
+constexpr int max_noted_changes = 16;
+
+}  // namespace
+
+MaybeValue Variables::find(std::string_view name) const {
+    const auto found = variables_.find(name);
+    if (found == variables_.end() || !found->second.value) return std::nullopt;
+    return found->second.value->view();
+}
+
+bool Variables::set(std::string_view name, base::ValueView value) {
+    Entry& named = entry(name);
+    Variable& variable = named.second;
+    const bool is_new = !variable.value;
+    if (!is_new && variable.value->view() == value) return false;
+    variable.value = base::Value(value);
+    if (variable.changes < max_noted_changes) {
+        ++variable.changes;
+        changed_.push_back(&named);
+    }
+    return is_new;
+}
+
+void Variables::keep(std::string_view name, base::ValueView value) {
+    entry(name).second.value = base::Value(value);
+}
+
+void Variables::set_precision(std::string_view name, double precision) {
+    entry(name).second.precision = precision;
+}
+
+void Variables::clear() {
+    changed_.clear();
+    variables_.clear();
+}
+
+Variables::Entry& Variables::entry(std::string_view name) {
+    const auto found = variables_.find(name);
+    return found == variables_.end() ? *variables_.emplace(name, Variable{}).first : *found;
+}
+
+}  // namespace client
