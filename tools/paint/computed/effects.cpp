@@ -50,7 +50,7 @@ Frames green_flare(Studio& studio) {
     constexpr int motes = 9;
     const Palette& palette = studio.palette();
     return animation(60, [&](double time) {
-        Image frame = ellipse(size, feet, radii, palette['l'], faded(palette['G'], 45));
+        Image frame = ellipse(size, feet, radii, palette['l'], faded(palette['l'], 35));
         const Pixel ripple = faded(palette['w'], base::nearest(90 * (1 - time)));
         draw(frame, ellipse(size, feet, radii * (0.5 + 0.7 * time), ripple, {}), 0, 0);
         for (int i = 0; i < motes; ++i) {
@@ -93,8 +93,11 @@ Frames target_area(Studio& studio) {
     const Palette& palette = studio.palette();
     const Frames& rune_shapes = studio.picture("fire_rune");
     return animation(12, [&](double time) {
-        Image frame = ellipse(size, centre, centre, palette['o'], faded(palette['r'], 35));
-        draw(frame, ellipse(size, centre, {50, 22}, palette['o'], {}), 0, 0);
+        Image frame = ellipse(size, centre, centre, palette['y'], faded(palette['r'], 75));
+        const Image inner = ellipse(size, centre, {50, 22}, palette['y'], faded(palette['o'], 25));
+        for (std::size_t i = 0; i < inner.pixels.size(); ++i) {
+            if (inner.pixels[i].alpha > 0) frame.pixels[i] = inner.pixels[i];
+        }
         for (const double wave : {time / 2, time / 2 + 0.5}) {
             const Pixel glow = faded(palette['y'], base::nearest(20 + 60 * wave));
             draw(frame, ellipse(size, centre, Vec2{50, 22} * (1 - wave), glow, {}), 0, 0);
