@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "paint/computed/effects.h"
+#include "paint/computed/ground.h"
+#include "paint/computed/title.h"
 
 namespace paint {
 namespace {
@@ -18,6 +20,14 @@ constexpr Computed registry[] = {
     {"green_flare", green_flare},
     {"splash", splash},
     {"target_area", target_area},
+    {"portal_vortex", portal_vortex},
+    {"warp_vortex", warp_vortex},
+    {"terrain", terrain},
+    {"oak_forest", oak_forest},
+    {"pine_forest", pine_forest},
+    {"evening_sky", evening_sky},
+    {"mountains", mountains},
+    {"tarn", tarn},
 };
 
 }  // namespace

@@ -41,7 +41,47 @@ const Image& at_age(const Frames& frames, double age) {
     return frames[base::truncate(age * static_cast<double>(frames.size()))];
 }
 
+/// Three arms that wind inward, coloured by a ramp that runs from the gaps to the bright middle.
+Image vortex(Size size, double time, std::string_view ramp, const Palette& palette) {
+    const Vec2 centre = size.vec() / 2;
+    return shaded(size, [&](int x, int y) {
+        const Vec2 from_centre = offset(centre, x, y) / centre;
+        const double radius = base::length(from_centre);
+        const double turn = base::direction_of(from_centre) * 3 / 360 + radius * 2.2 + time;
+        const double light = 0.9 * std::abs(std::fmod(turn, 1) - 0.5) + 0.8 * (1 - radius);
+        const auto shade = base::truncate<std::size_t>(light * static_cast<double>(ramp.size()));
+        return palette[ramp[std::min(shade, ramp.size() - 1)]];
+    });
+}
+
 }  // namespace
+
+Frames portal_vortex(Studio& studio) {
+    return animation(16, [&](double time) {
+        return vortex({34, 45}, time, "vppPCw", studio.palette());
+    });
+}
+
+Frames warp_vortex(Studio& studio) {
+    constexpr Size size{32, 32};
+    constexpr Vec2 centre{16, 16};
+    constexpr Vec2 radii{14, 11};
+    constexpr int motes = 6;
+    const Palette& palette = studio.palette();
+    return animation(32, [&](double time) {
+        Image frame = ellipse(size, centre, radii + Vec2{2, 2}, faded(palette['c'], 35),
+                              faded(palette['c'], 70));
+        draw(frame, ellipse(size, centre, radii, palette['C'], palette['u']), 0, 0);
+        const Image whirl = vortex({26, 20}, time, "..UcCw", palette);
+        draw_centred(frame, whirl, centre);
+        for (int i = 0; i < motes; ++i) {
+            const double age = std::fmod(time + static_cast<double>(i) / motes, 1);
+            const Vec2 mote = centre + base::from_polar(0.8, 140 * i) * radii - Vec2{0, 9 * age};
+            plot(frame, base::nearest(mote.x), base::nearest(mote.y), palette['w']);
+        }
+        return frame;
+    });
+}
 
 Frames green_flare(Studio& studio) {
     constexpr Size size{32, 32};

@@ -5,6 +5,9 @@
 
 namespace paint {
 
+/// What whirls in the arch of the class portal, and on the ground at each exit.
+Frames portal_vortex(Studio& studio);
+Frames warp_vortex(Studio& studio);
 /// A ring on the ground and motes that rise from it, around an administrator.
 Frames green_flare(Studio& studio);
 /// The burst behind an enemy that is hit.
