@@ -26,7 +26,7 @@ void Canvas::draw_text(Vec2 position, std::string_view text, const TextStyle& st
     const double resolution = std::abs(style.scale.y * pass_.scale.y);
     double top = block.top;
     for (std::optional rest = text; rest; top += font.line_spacing(style.flow)) {
-        Line line = font.pop_line(rest, style.flow.wrap_width);
+        Line line = font.pop_line(rest, style.flow);
         const Vec2 start{-line.width * share.x, top};
         // From a whole pixel, so that the gaps between glyphs don't shimmer as the text moves.
         const Vec2 exact = to_pixels(position + start * style.scale);

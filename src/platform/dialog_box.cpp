@@ -21,6 +21,10 @@ constexpr Colour paper = Colour::from_rgb(0xFFFAEC);
 constexpr Colour leaf = Colour::from_rgb(0x4E8A3C);
 constexpr Colour rust = Colour::from_rgb(0xB23A3A);
 
+TextFlow flow_within(double width, double scale) {
+    return {.wrap_width = width / scale, .split_words = true};
+}
+
 void draw_plate(Canvas& canvas, const Rect& area, Colour rim, Colour face) {
     canvas.pen.colour = rim;
     canvas.fill_rounded_rect(area, {6, 6});
@@ -76,10 +80,10 @@ DialogBox::Places DialogBox::lay_out(Size overlay) const {
     Places places;
     const double room = std::max(overlay.height - 3 * padding - fixed_height, row_height);
     const auto text_size = [&] {
-        return fonts_.measure(faces_.text, dialog_.text, {width / places.text_scale}) *
+        return fonts_.measure(faces_.text, dialog_.text, flow_within(width, places.text_scale)) *
                places.text_scale;
     };
-    while (places.text_scale > 0.4 && (text_size().y > room || text_size().x > width)) {
+    while (places.text_scale > 0.4 && text_size().y > room) {
         places.text_scale *= 0.9;
     }
     const double text_height = std::min(text_size().y, room);
@@ -117,7 +121,7 @@ void DialogBox::draw(Canvas& canvas, Size overlay, bool caret_shown) const {
     canvas.pen.font = faces_.text;
     const double scale = places.text_scale;
     canvas.draw_text({places.text.centre().x, places.text.top}, dialog_.text,
-                     {.scale = {scale, scale}, .flow = {places.text.width() / scale}});
+                     {.scale = {scale, scale}, .flow = flow_within(places.text.width(), scale)});
 
     if (is_prompt()) {
         draw_field(canvas, places.field, caret_shown);

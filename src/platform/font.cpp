@@ -13,7 +13,7 @@ char32_t pop_character(std::string_view& text) {
     return character == '#' ? '\n' : character;
 }
 
-Line Font::pop_line(std::optional<std::string_view>& rest, double wrap_width) {
+Line Font::pop_line(std::optional<std::string_view>& rest, TextFlow flow) {
     const std::string_view text = *rest;
     const auto up_to = [text](std::string_view unread) {
         return text.substr(0, text.size() - unread.size());
@@ -31,9 +31,15 @@ Line Font::pop_line(std::optional<std::string_view>& rest, double wrap_width) {
         width += advance(character);
         if (character == ' ') {
             at_last_blank = so_far;
-        } else if (wrap_width > 0 && width > wrap_width && at_last_blank) {
-            rest = text.substr(at_last_blank->text.size() + 1);
-            return *at_last_blank;
+        } else if (flow.wrap_width > 0 && width > flow.wrap_width) {
+            if (at_last_blank) {
+                rest = text.substr(at_last_blank->text.size() + 1);
+                return *at_last_blank;
+            }
+            if (flow.split_words && !so_far.text.empty()) {
+                rest = text.substr(so_far.text.size());
+                return so_far;
+            }
         }
     }
     rest.reset();
@@ -45,7 +51,7 @@ Vec2 Font::measure(std::string_view text, TextFlow flow) {
     double width = 0;
     double breaks = -1;
     for (std::optional rest = text; rest; ++breaks) {
-        width = std::max(width, pop_line(rest, flow.wrap_width).width);
+        width = std::max(width, pop_line(rest, flow).width);
     }
     return {width, breaks * line_spacing(flow) + line_height()};
 }

@@ -38,7 +38,7 @@ public:
     virtual Glyph glyph(char32_t character, double resolution) = 0;
 
     /// Takes the first line off `rest`, which is empty after the last.
-    Line pop_line(std::optional<std::string_view>& rest, double wrap_width);
+    Line pop_line(std::optional<std::string_view>& rest, TextFlow flow);
     double line_spacing(TextFlow flow) {
         return flow.line_spacing > 0 ? flow.line_spacing : line_height();
     }

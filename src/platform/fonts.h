@@ -22,6 +22,8 @@ struct TextFlow {
     double wrap_width = 0;
     /// From one line to the next. 0 or less: the font's own.
     double line_spacing = 0;
+    /// A word that is too long for a line is cut instead.
+    bool split_words = false;
 };
 
 class Fonts {
