@@ -39,7 +39,7 @@ constexpr Terrain terrains[] = {
     {.name = "cobbles", .roughness = 0.16, .rim = "D", .drop = "_"},
     {.name = "flags", .roughness = 0.04, .rim = "7", .drop = "50_"},
     {.name = "water", .roughness = 0.1, .rim = "dZAA", .bank = "HedDnZA"},
-    {.name = "bog", .roughness = 0.14, .rim = "DNN", .bank = "fDnFN"},
+    {.name = "bog", .roughness = 0.14, .rim = "DANN", .bank = "HdDnFAN"},
     {.name = "canal", .rim = "770", .bank = "8759505KK"},
     {.name = "planks", .rim = "nB", .drop = "nk__"},
     {.name = "rug", .rim = "qBqq", .drop = "_"},
