@@ -12,6 +12,11 @@ double approach(double value, double target, double step);
 /// Whether this is the last frame of the game in which the instance shows that frame of its sprite.
 bool animation_hit_frame(const platform::Instance& instance, int frame);
 
+/// Straight down counts as right, straight up as left.
+constexpr bool points_right(double direction) {
+    return direction < 90 || direction >= 270;
+}
+
 bool chance(platform::Random& random, double fraction);
 bool chance_ext(platform::Random& random, double percent);
 

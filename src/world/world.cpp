@@ -1,12 +1,28 @@
 #include "world/world.h"
 
+#include "client/client.h"
 #include "world/definitions.h"
 
 namespace world {
 
 World::World(platform::Runtime& runtime, client::Client& client)
     : runtime(runtime), client(client) {
+    define_controller(*this);
+    define_loading(*this);
+    define_login(*this);
+
     define_play_kit(*this);
+    define_keeper(*this);
+    define_obstacles(*this);
+    define_ways(*this);
+    define_player(*this);
+    define_other_player(*this);
+
+    define_projectiles(*this);
+    define_fire_bolt(*this);
+    define_combat_effects(*this);
+    define_enemies(*this);
+    define_spawners(*this);
 }
 
 void World::connect(InventoryLink& inventory, WindowsLink& windows) {
@@ -17,6 +33,16 @@ void World::connect(InventoryLink& inventory, WindowsLink& windows) {
 void World::define(platform::ObjectType type) {
     type.name = object_name(type.id);
     runtime.stage.define(std::move(type));
+}
+
+void World::create_shared(ObjectId object, Vec2 position, int kind) {
+    if (const platform::Instance* instance = runtime.stage.create(object, position)) {
+        client.instances.orx_instance_sync(*instance, kind);
+    }
+}
+
+void World::allow_copies(ObjectId object) {
+    client.instances.allow_copies(object);
 }
 
 }  // namespace world

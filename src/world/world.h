@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "client/instances.h"
 #include "platform/runtime.h"
 #include "world/character/sheet.h"
 #include "world/fonts.h"
@@ -68,14 +69,25 @@ public:
         type.make = [this, args...] { return std::make_unique<T>(*this, args...); };
         define(std::move(type));
     }
+    /// As `define`, for an object of which other clients may make copies here.
+    template <class T, class... Args>
+    void define_shareable(platform::ObjectType type, Args... args) {
+        allow_copies(type.id);
+        define<T>(std::move(type), args...);
+    }
+
+    /// Creates an instance and syncs it with that kind, such as `client::is_onetime`.
+    void create_shared(ObjectId object, Vec2 position, int kind);
 
 private:
+    void allow_copies(ObjectId object);
+
     InventoryLink* inventory_ = nullptr;
     WindowsLink* windows_ = nullptr;
 };
 
 /// An instance that lives in a world.
-class Actor : public platform::Instance {
+class Actor : public client::SharedInstance {
 public:
     explicit Actor(World& world) : world_(world) {}
 

@@ -1,0 +1,60 @@
+#include "app/game.h"
+
+#include "client/client.h"
+
+namespace app {
+namespace {
+
+class NoInventory final : public world::InventoryLink {
+    void enter_world() override {}
+    void save_inventory_database() override {}
+    bool pay(std::span<const world::Ingredient>) override { return false; }
+};
+
+class NoWindows final : public world::WindowsLink {
+    void orx_show_login(platform::InstanceId) override {}
+    void orx_show_message(std::string_view) override {}
+    void orx_show_set_allowguest(bool) override {}
+    void orx_show_set_constant(std::string_view, base::ValueView) override {}
+    void orx_show_set_fonts(platform::FontId, platform::FontId, platform::FontId) override {}
+};
+
+}  // namespace
+
+struct Game::Run {
+    explicit Run(const Game& game)
+        : runtime(game.devices_, game.assets_, game.options_), client(runtime, game.settings_) {
+        world.connect(inventory, windows);
+    }
+
+    platform::Runtime runtime;
+    client::Client client;
+    NoWindows windows;
+    world::World world{runtime, client};
+    NoInventory inventory;
+};
+
+Game::Game(const platform::Devices& devices, const platform::Assets& assets,
+           platform::Options options, base::Settings settings)
+    : devices_(devices),
+      assets_(assets),
+      options_(std::move(options)),
+      settings_(std::move(settings)),
+      run_(std::make_unique<Run>(*this)) {}
+
+Game::~Game() = default;
+
+bool Game::frame() {
+    const platform::RunState state = run_->runtime.frame();
+    if (state == platform::RunState::restart) {
+        run_.reset();
+        run_ = std::make_unique<Run>(*this);
+    }
+    return state != platform::RunState::ended;
+}
+
+world::World& Game::world() {
+    return run_->world;
+}
+
+}  // namespace app

@@ -1,0 +1,59 @@
+// `GLOBAL`, the keeper of the character: it loads the sheet on entering the world, and in every
+// frame levels up, works out the totals and saves.
+#include <algorithm>
+
+#include "client/client.h"
+#include "world/character/save.h"
+#include "world/definitions.h"
+#include "world/world.h"
+
+namespace world {
+namespace {
+
+class Keeper final : public Actor {
+public:
+    using Actor::Actor;
+
+    void on_create() override {
+        world_.sheet = load_sheet(world_.client.storage);
+        update_totals();
+    }
+
+    void on_key_held(Key key) override {
+        if (key < Key::numpad2 || key > Key::numpad4) return;
+        if (world_.client.self.orx_self_admin_rights() == 0) return;
+        world_.version = static_cast<int>(key) - static_cast<int>(Key::numpad0);
+    }
+
+    void on_step() override {
+        const Instance* player = world_.player();
+        if (!player) return;
+        CharacterSheet& sheet = world_.sheet;
+        if (sheet.level_up()) {
+            world_.create_shared(Object::fx_level_up, player->position, client::is_onetime);
+        }
+        update_totals();
+        // Both are read now: a position remembered from the last frame may be of another room.
+        save({runtime().rooms.current(), player->position});
+        sheet.lvl = std::min(sheet.lvl, max_level);
+    }
+
+private:
+    void update_totals() { world_.sheet.compute_totals(); }
+
+    void save(Place place) {
+        client::Client& client = world_.client;
+        save_game_database(client.storage, world_.sheet, place);
+        // Without a connection this write would end the game before the player is told why.
+        if (client.connection.orx_info_isconnected()) save_version(client.storage, world_.version);
+        world_.inventory().save_inventory_database();
+    }
+};
+
+}  // namespace
+
+void define_keeper(World& world) {
+    world.define<Keeper>({.id = Object::GLOBAL, .visible = false, .persistent = true});
+}
+
+}  // namespace world
