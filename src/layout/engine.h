@@ -44,7 +44,7 @@ public:
     /// Steps the tree with the mouse, then lays it out if the step asks or the area is new.
     void wle_tick(ElementId root, const Rect& area);
     /// Returns whether the tree must be laid out again.
-    bool wle_step(ElementId root, Vec2 pointer) { return stepper_.step_tree(root, pointer); }
+    bool wle_step(ElementId root, Vec2 pointer) { return stepper_.step_window(root, pointer); }
     void wle_position(ElementId root, const Rect& area);
     void wle_draw(ElementId root, Cull cull = Cull::outside_room) {
         painter_.draw_tree(root, cull);

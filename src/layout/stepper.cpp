@@ -29,8 +29,12 @@ Vec2 in_content(const Element& box, const Pointer& pointer) {
 
 }  // namespace
 
-bool Stepper::step_tree(ElementId root, Vec2 pointer, int depth) {
-    if (!elements_.is_node(root)) return false;
+bool Stepper::step_window(ElementId root, Vec2 pointer) {
+    scroll_boxes_stepped_ = 0;
+    return elements_.is_node(root) && step_tree(root, pointer, Cull::outside_room);
+}
+
+bool Stepper::step_tree(ElementId root, Vec2 pointer, Cull cull) {
     const auto entries = elements_.subtree(root);
     const auto is_moving = [&](SubtreeEntry entry) {
         return tweens_.is_moving(elements_[entry.id]);
@@ -44,8 +48,9 @@ bool Stepper::step_tree(ElementId root, Vec2 pointer, int depth) {
         const auto [id, skip] = entries[i];
         const Element& element = elements_[id];
         if (element.is_tweening()) tweens_.advance(id, needs_layout);
-        const bool culled = depth == 0 && is_outside_room(element.box(), runtime_.rooms);
-        if (!culled) step_element(id, test_pointer(id, pointer), depth);
+        const bool culled =
+            cull == Cull::outside_room && is_outside_room(element.box(), runtime_.rooms);
+        if (!culled) step_element(id, test_pointer(id, pointer));
         i = culled || element.kind() == Kind::scrollbox ? skip : i + 1;
     }
     return needs_layout;
@@ -73,19 +78,19 @@ Pointer Stepper::test_pointer(ElementId id, Vec2 position) {
     return pointer;
 }
 
-void Stepper::step_element(ElementId id, const Pointer& pointer, int depth) {
+void Stepper::step_element(ElementId id, const Pointer& pointer) {
     switch (elements_[id].kind()) {
         case Kind::textbox: text_boxes_.step(id, pointer); break;
-        case Kind::scrollbox: step_scroll_box(id, pointer, depth); break;
+        case Kind::scrollbox: step_scroll_box(id, pointer); break;
         case Kind::spinner: elements_[id][animation] += spinner_speed; break;
         default: break;
     }
 }
 
-void Stepper::step_scroll_box(ElementId id, const Pointer& pointer, int depth) {
+void Stepper::step_scroll_box(ElementId id, const Pointer& pointer) {
     Element& box = elements_[id];
     platform::Canvas& canvas = runtime_.canvas;
-    if (depth >= max_scroll_box_depth || !keep_surface(box, canvas)) return;
+    if (++scroll_boxes_stepped_ > max_scroll_boxes || !keep_surface(box, canvas)) return;
     const bool at_rest = move_content(box, pointer, runtime_.input);
     const Rect band = visible_band(box);
     if (band.empty()) return;
@@ -94,7 +99,7 @@ void Stepper::step_scroll_box(ElementId id, const Pointer& pointer, int depth) {
     draw_content_backdrop(box, canvas);
     for (const ElementId child : elements_.children(id)) {
         if (elements_[child][y2] < band.top || elements_[child][y1] > band.bottom) continue;
-        if (at_rest) step_tree(child, in_content(box, pointer), depth + 1);
+        if (at_rest) step_tree(child, in_content(box, pointer), Cull::nothing);
         painter_.draw_tree(child, Cull::nothing);
     }
 }

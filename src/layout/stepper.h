@@ -11,8 +11,9 @@ namespace layout {
 
 class Stepper : base::Pinned {
 public:
-    /// Each level costs a surface and a recursion; a box that lies deeper shows no content.
-    static constexpr int max_scroll_box_depth = 16;
+    /// In view in one window. Each costs a surface, and a recursion if it is nested, so further
+    /// ones are left out.
+    static constexpr int max_scroll_boxes = 32;
 
     Stepper(platform::Runtime& runtime, Elements& elements, EventQueue& events, Tweens& tweens,
             TextBoxes& text_boxes, Painter& painter)
@@ -23,13 +24,14 @@ public:
           text_boxes_(text_boxes),
           painter_(painter) {}
 
-    /// Returns whether the tree must be laid out again. `depth` counts the scroll boxes around it.
-    bool step_tree(ElementId root, Vec2 pointer, int depth = 0);
+    /// Returns whether the tree must be laid out again.
+    bool step_window(ElementId root, Vec2 pointer);
 
 private:
+    bool step_tree(ElementId root, Vec2 pointer, Cull cull);
     Pointer test_pointer(ElementId id, Vec2 position);
-    void step_element(ElementId id, const Pointer& pointer, int depth);
-    void step_scroll_box(ElementId id, const Pointer& pointer, int depth);
+    void step_element(ElementId id, const Pointer& pointer);
+    void step_scroll_box(ElementId id, const Pointer& pointer);
 
     platform::Runtime& runtime_;
     Elements& elements_;
@@ -37,6 +39,7 @@ private:
     Tweens& tweens_;
     TextBoxes& text_boxes_;
     Painter& painter_;
+    int scroll_boxes_stepped_ = 0;
 };
 
 }  // namespace layout

@@ -1,0 +1,106 @@
+#include "window_rig.h"
+
+namespace layout {
+namespace {
+
+using enum Property;
+using testing::ElementsAre;
+
+TEST(Elements, HandOutTheNumberGivenBackLastWithFreshDefaults) {
+    WindowRig rig;
+    rig.load("<label name[a]>text</label><canvas name[b] hover[s]/>", "s:{}");
+    EXPECT_EQ(rig.root, ElementId{0});
+    rig.engine.tweens.wle_tween(rig.id("b"));
+    rig.engine.wle_destroy(rig.root);
+    EXPECT_EQ(rig.engine.wle_get_styledata(rig.root), nullptr);
+    EXPECT_EQ(rig.engine.wle_get_constantdata(rig.root), nullptr);
+
+    std::vector<int> numbers;
+    for (int i = 0; i < 6; ++i) {
+        const ElementId id = rig.engine.elements.wle_create(Kind::scrollbox);
+        numbers.push_back(platform::to_number(id));
+        const Element& element = rig.engine.elements[id];
+        EXPECT_EQ(element.name + element.text, "");
+        EXPECT_EQ(element[width], size_min);
+        EXPECT_TRUE(element.state_styles.empty() && rig.engine.elements.children(id).empty());
+    }
+    EXPECT_THAT(numbers, ElementsAre(0, 2, 4, 3, 1, 5));
+}
+
+TEST(Elements, AreListedAndFoundParentsFirst) {
+    WindowRig rig;
+    rig.load("<canvas name[a]><label name[twin]/><label name[a]/></canvas><label name[twin]/>");
+    std::vector<int> skips;
+    for (const SubtreeEntry& entry : rig.engine.elements.subtree(rig.root))
+        skips.push_back(entry.skip);
+    EXPECT_THAT(skips, ElementsAre(5, 4, 3, 4, 5));
+    EXPECT_EQ(rig.id("a"), ElementId{1});
+    EXPECT_EQ(rig.id("twin"), ElementId{2});
+    EXPECT_EQ(rig.id("Twin"), ElementId::none);
+}
+
+TEST(Elements, AreReadAndWrittenByName) {
+    WindowRig rig;
+    rig.load("");
+    Elements& elements = rig.engine.elements;
+    elements.wle_set(rig.root, "UNUSED3", 7);
+    elements.wle_set(rig.root, "text", 2.5);
+    elements.wle_set(rig.root, "width", "wide");
+    elements.wle_set(rig.root, "tween", 1);
+    EXPECT_EQ(elements.wle_get(rig.root, unused3), 7);
+    EXPECT_EQ(elements.wle_get(rig.root, "text"), "2.50");
+    EXPECT_EQ(elements.wle_get(rig.root, "width"), 0);
+    EXPECT_FALSE(elements[rig.root].is_tweening());
+    EXPECT_EQ(rig.error_of([&] { elements.wle_get(rig.root, "Text"); }),
+              "Trying to access element Text");
+    EXPECT_EQ(static_cast<int>(wle_hashname("on-unerror")), 69);
+    EXPECT_EQ(static_cast<int>(wle_hashname("nothing")), 0);
+}
+
+TEST(Elements, AreForgottenEverywhereOnceDestroyed) {
+    WindowRig rig;
+    rig.load("<textbox name[a]/><textbox name[b]/>");
+    Engine& engine = rig.engine;
+    const ElementId b = rig.id("b");
+    engine.text_boxes.wle_focus(b);
+    engine.events.wle_register_event(b, EventName::submit);
+    engine.events.wle_register_event(rig.id("a"), EventName::keypress);
+    engine.wle_destroy(b);
+
+    EXPECT_EQ(engine.text_boxes.focus_item, ElementId::none);
+    EXPECT_EQ(rig["a"].link(next_tab), ElementId::none);
+    EXPECT_EQ(rig["a"].link(next_enter), ElementId::none);
+    EXPECT_EQ(engine.elements.subtree(rig.root).size(), 2);
+    rig.run();
+    EXPECT_THAT(rig.take_events(), ElementsAre("a keypress"));
+}
+
+TEST(Elements, ShrugOffStaleNumbers) {
+    WindowRig rig;
+    rig.load("<label name[a]/><label name[gone]/><label name[reused]/>");
+    Engine& engine = rig.engine;
+    const ElementId reused = rig.id("reused");
+    engine.wle_destroy(reused);
+    engine.tweens.wle_tween(rig.id("a"));
+    const ElementId gone = rig.id("gone");
+    engine.wle_destroy(gone);
+
+    for (const ElementId id : {ElementId::none, ElementId{999}, gone, reused}) {
+        engine.elements.wle_add(rig.root, id);
+        engine.elements.wle_set(id, text, "x");
+        engine.tweens.wle_show(id);
+        engine.text_boxes.wle_textbox_select_all(id);
+        engine.wle_replace_children(rig.root, id, "<label />");
+        engine.wle_tick(id, rig.area);
+        engine.wle_position(id, rig.area);
+        engine.wle_draw(id);
+        engine.wle_destroy(id);
+        EXPECT_EQ(engine.tweens.wle_tween(id), ElementId::none);
+    }
+    rig.run(31);
+    EXPECT_THAT(rig.take_events(), ElementsAre("a !tween"));
+    EXPECT_EQ(engine.elements.subtree(rig.root).size(), 2);
+}
+
+}  // namespace
+}  // namespace layout

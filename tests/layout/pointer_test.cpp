@@ -1,0 +1,150 @@
+#include "window_rig.h"
+
+namespace layout {
+namespace {
+
+using enum Property;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Pointer, ReachesParentsBeforeChildrenEdgesIncluded) {
+    WindowRig rig;
+    rig.load(
+        "<canvas name[panel] property[height=200]><button name[ok] "
+        "property[width=50,height=50]/></canvas>");
+    rig.click({50, 50});
+    EXPECT_THAT(rig.take_events(),
+                ElementsAre("panel mouse-hover", "panel mouse-press", "ok mouse-hover",
+                            "ok mouse-press", "panel !mouse-press", "ok !mouse-press"));
+    rig.press_button();
+    rig.run(3);
+    rig.point_at({51, 50});
+    rig.release_button();
+    rig.run(3);
+    EXPECT_THAT(rig.take_events(), ElementsAre("panel mouse-press", "ok mouse-press",
+                                               "panel !mouse-press", "ok !mouse-hover"));
+}
+
+TEST(Pointer, StillHoversWhereEventsAreDisabledOrFiltered) {
+    WindowRig rig;
+    rig.load("<canvas name[panel] hover[s] property[disable-events=1]><canvas name[ok]/></canvas>",
+             "s:{}");
+    rig.engine.events.wle_register_handler(
+        [](ElementId, EventName event) { return event != EventName::mouse_press; });
+    rig.click({50, 50});
+    EXPECT_THAT(rig.take_events(), ElementsAre("ok mouse-hover", "ok !mouse-press"));
+    EXPECT_EQ(rig["panel"].last_perform(), State::on_hover);
+}
+
+/// A view of 300 x 200 at (0, 100), over rows 100 high that are named by their numbers.
+struct ListRig : WindowRig {
+    explicit ListRig(int rows, const support::RigSetup& setup = {}) : WindowRig(setup) {
+        std::string tags = "<scrollbox name[list] property[width=300,height=200,margin-top=100]>";
+        for (int row = 0; row < rows; ++row) {
+            const std::string number = std::to_string(row);
+            tags +=
+                "<canvas name[" + number + "] style[row] property[background-1=" + number + "]/>";
+        }
+        load(tags + "</scrollbox>", "row:{height:100;background-alpha:1;}");
+        run();
+    }
+
+    double& scrolled() { return (*this)["list"][scroll]; }
+};
+
+TEST(ScrollBox, SizesItsThumbByItsContent) {
+    for (const auto& [rows, thumb] : {std::pair{10, 40}, {50, 16}, {1, 200}}) {
+        EXPECT_EQ(ListRig(rows)["list"][scrollbar_height], thumb);
+    }
+}
+
+TEST(ScrollBox, GlidesAfterATurnOfTheWheelOverIt) {
+    ListRig rig(10);
+    const auto turn = [&](int notches) {
+        rig.turn_wheel(notches);
+        rig.run(80);
+        return rig.scrolled();
+    };
+    EXPECT_EQ(turn(-1), 0);
+    rig.point_at({50, 150});
+    EXPECT_EQ(turn(1), 0);
+    EXPECT_EQ(rig["list"][momentum], 0);
+    EXPECT_NEAR(turn(-1), 240, 0.2);
+}
+
+TEST(ScrollBox, FollowsItsBarByHalves) {
+    for (const auto& [rows, target] : {std::pair{10, 400.0}, {2, 0}}) {
+        ListRig rig(rows);
+        rig.point_at({295, 200});
+        rig.press_button();
+        rig.run();
+        for (const double share : {0.5, 0.75, 0.875}) {
+            rig.run();
+            EXPECT_EQ(rig.scrolled(), target * share);
+        }
+        rig.release_button();
+        rig.run();
+        EXPECT_FALSE(rig["list"].is(drag_scroll));
+    }
+}
+
+TEST(ScrollBox, FollowsADragAndGlidesOnWithItsContentDeaf) {
+    ListRig rig(10);
+    const auto move_to = [&](double y) {
+        rig.point_at({50, y});
+        rig.run();
+        return rig.scrolled();
+    };
+    rig.point_at({50, 250});
+    rig.press_button();
+    rig.run();
+    EXPECT_EQ(move_to(246), 0);
+    EXPECT_EQ(move_to(246), 0);
+    move_to(240);
+    rig.take_events();
+    EXPECT_EQ(move_to(220), 30);
+    rig.point_at({50, 210});
+    rig.release_button();
+    rig.run(3);
+    EXPECT_DOUBLE_EQ(rig.scrolled(), 40 + 10 + 9);
+    EXPECT_THAT(rig.take_events(), ElementsAre("list !mouse-press"));
+}
+
+TEST(ScrollBox, PassesPressesToTheVisibleContentOnly) {
+    ListRig rig(50);
+    rig.scrolled() = 2950;
+    rig.click({50, 90});
+    EXPECT_THAT(rig.take_events(), IsEmpty());
+    rig.click({50, 170});
+    EXPECT_THAT(rig.take_events(), Contains("30 mouse-press"));
+
+    ListRig fitting(1);
+    fitting.click({50, 170});
+    EXPECT_THAT(fitting.take_events(), Contains("0 mouse-press"));
+}
+
+TEST(ScrollBox, MeasuresLabelsPutStraightIntoIt) {
+    ListRig rig(10);
+    rig.engine.wle_replace_children(rig.root, rig.id("list"), "<label name[a]>text</label>");
+    rig.run();
+    EXPECT_GT(rig["a"].box().height(), 0);
+}
+
+TEST(ScrollBox, ShowsTheLastOfFiveThousandRowsAlsoAfterALostSurface) {
+    ListRig rig(5000, {.pixels = true});
+    rig["4999"].apply(
+        {{background_1, 255}, {background_2, 255}, {background_3, 255}, {background_4, 255}});
+    rig.scrolled() = 1e9;
+    rig.run();
+    EXPECT_EQ(rig.scrolled(), 499'800);
+    EXPECT_EQ(rig.screenshot().at(150, 200).colour(), base::red);
+    EXPECT_NE(rig.screenshot().at(150, 199).colour(), base::red);
+    rig.runtime.canvas.lose_surfaces();
+    rig.run();
+    EXPECT_EQ(rig.screenshot().at(150, 299).colour(), base::red);
+    EXPECT_NE(rig.screenshot().at(150, 300).colour(), base::red);
+}
+
+}  // namespace
+}  // namespace layout
