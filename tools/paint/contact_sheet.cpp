@@ -7,6 +7,8 @@ namespace {
 
 constexpr int gap = 6;
 constexpr char grass = 'i';
+/// What is taller is a backdrop, and would crowd out the rest.
+constexpr int tallest_in_overview = 184;
 
 Frames frames_to_show(Studio& studio, std::span<const std::string> filters) {
     Frames shown;
@@ -14,7 +16,8 @@ Frames frames_to_show(Studio& studio, std::span<const std::string> filters) {
         const std::string label = recipe.heading.file.string() + ' ' + recipe.name;
         const auto matches = [&](const auto& text) { return label.find(text) != label.npos; };
         if (filters.empty() && recipe.kind == Recipe::Kind::sprite) {
-            shown.push_back(studio.finished(recipe).front());
+            const Image first = studio.finished(recipe).front();
+            if (first.size.height <= tallest_in_overview) shown.push_back(first);
         } else if (recipe.kind != Recipe::Kind::part && std::ranges::any_of(filters, matches)) {
             for (const Image& frame : studio.finished(recipe)) {
                 if (std::ranges::find(shown, frame) == shown.end()) shown.push_back(frame);
