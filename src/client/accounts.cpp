@@ -242,6 +242,10 @@ void Accounts::finish(int callback, void (Windows::*handler)(int), int code) con
 
 void Accounts::orx_logout() {
     figures_.destroy_all();
+    Xandor_logout();
+}
+
+void Accounts::Xandor_logout() {
     core_.connection.send(wire::MSG_LOGOUT);
     core_.connection.Xandor_flush();
     core_.connection.logged_in = false;

@@ -57,6 +57,7 @@ private:
     void Xandor_login_execute(const Credentials& login);
     bool send_login(const Credentials& login);
     void fail_login(wire::LoginError error);
+    void Xandor_logout();
     void finish_registration(int status);
     void finish(int callback, void (Windows::*handler)(int), int code) const;
 

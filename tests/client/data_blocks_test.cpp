@@ -1,0 +1,87 @@
+#include "client/fixture.h"
+
+namespace client {
+namespace {
+
+struct Blocks : Online {
+    DataBlocks& blocks = client.blocks;
+
+    /// Block 5, holding the bytes 0 to 9.
+    void open(bool lock = false) {
+        blocks.orx_bdb_open(5, lock, result_script);
+        EXPECT_THAT(heard(), ElementsAre(message(lock ? 76 : 75, 5)));
+        if (lock) say(76, 5, u8{1});
+        say(75, 5, 10, Raw{0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+        say(75, 6, 0);
+        EXPECT_THAT(calls(), ElementsAre("5"));
+    }
+    std::vector<std::string> close() {
+        blocks.orx_bdb_close(5);
+        return heard();
+    }
+};
+
+TEST_F(Blocks, ClosingSendsTheChangedRangeOrReleasesTheLock) {
+    open();
+    blocks.orx_bdb_write(5, bdb_u16, 0x0100);
+    EXPECT_THAT(close(), IsEmpty());
+
+    open(true);
+    EXPECT_THAT(close(), ElementsAre(message(77, 5, -1)));
+
+    open(true);
+    for (const int position : {7, 2}) {
+        blocks.orx_bdb_seek(5, position);
+        blocks.orx_bdb_write_real(5, bdb_u8, 255);
+    }
+    EXPECT_THAT(close(), ElementsAre(message(77, 5, 2, 6, Raw{255, 3, 4, 5, 6, 255})));
+}
+
+TEST_F(Blocks, EveryTypeReadsBackAlsoPastTheOldEnd) {
+    const std::pair<BlockValueType, base::Value> values[] = {
+        {bdb_u8, 200},   {bdb_s8, -100},  {bdb_u16, 60000},     {bdb_s16, -30000}, {bdb_u32, 4e9},
+        {bdb_s32, -2e9}, {bdb_f32, 0.25}, {bdb_string, "text"}, {bdb_f64, 0.1},
+    };
+    open();
+    for (const auto& [type, value] : values) blocks.orx_bdb_write(5, type, value);
+    EXPECT_EQ(blocks.orx_bdb_tell(5), 32);
+    blocks.orx_bdb_seek(5, -4);
+    for (const auto& [type, value] : values) {
+        EXPECT_EQ(blocks.orx_bdb_read(5, type).view(), value.view()) << type;
+    }
+}
+
+TEST_F(Blocks, ReadsStopAtTheEnd) {
+    open();
+    EXPECT_EQ(blocks.orx_bdb_size(5), 11);
+    EXPECT_EQ(blocks.orx_bdb_read_string(5), "") << "its length would be 256";
+    EXPECT_EQ(blocks.orx_bdb_tell(5), 0);
+    blocks.orx_bdb_seek(5, 7);
+    blocks.orx_bdb_write_hex(5, "af3");
+    blocks.orx_bdb_seek(5, 7);
+    EXPECT_EQ(blocks.orx_bdb_read_hex(5, 5), "AF30090000");
+    EXPECT_EQ(blocks.orx_bdb_tell(5), 10);
+}
+
+TEST_F(Blocks, MisuseIsReported) {
+    const std::string closed = "Binary Data Block: Trying to access a closed block.";
+    EXPECT_THAT(close(), IsEmpty());
+    EXPECT_THAT(errors(), ElementsAre(closed));
+    EXPECT_EQ(fatal([&] { blocks.orx_bdb_open(5, false, 99); }),
+              "orx_bdb_open: third argument must be a valid script");
+
+    blocks.orx_bdb_open(5, false, result_script);
+    blocks.orx_bdb_seek(5, 30);
+    blocks.orx_bdb_write_real(5, bdb_u8, 1);
+    EXPECT_THAT(errors(), ElementsAre(closed, closed));
+    say(75, 5, 1, u8{0});
+    heard();
+    EXPECT_EQ(fatal([&] { blocks.orx_bdb_open(5, false, result_script); }),
+              "orx_bdb_open: Binary Data Block already opened");
+    EXPECT_THAT(fatal([&] { blocks.orx_bdb_read(5, static_cast<BlockValueType>(300)); }),
+                StartsWith("orx_bdb_*: Unknown value type."));
+    EXPECT_THAT(close(), IsEmpty()) << "the early write went with the bytes it was made in";
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,192 @@
+#include "client/fixture.h"
+
+namespace client {
+namespace {
+
+using base::Vec2;
+
+struct Sync : Online {
+    static constexpr PlayerRef bob{9};
+    /// The head of a token at rest at (100, 100), without variables.
+    const Raw resting{0xd0, 60, 100, 0, 0x08};
+    InstanceSync& instances = client.instances;
+
+    Sync() { client.smoothing.orx_optimize_set_spc(2); }
+
+    Token& share(int kind) {
+        Token& token = *runtime.stage.create<Token>(object::token, {100, 100});
+        instances.orx_instance_sync(token, kind);
+        return token;
+    }
+    Token* copy() {
+        run();
+        return runtime.stage.first<Token>(object::token);
+    }
+};
+
+TEST_F(Sync, EachKindHasItsMessage) {
+    for (const int kind : {1, 5, 9, 3, 11, 7, 15}) share(kind);
+    EXPECT_THAT(heard(),
+                ElementsAre(message(26, resting), message(26, resting), message(27, resting),
+                            message(8, u16{5001}, resting), message(28, u16{5002}, resting),
+                            message(29, u16{5003}, resting), message(30, u16{5004}, resting)));
+}
+
+TEST_F(Sync, CarriesMotionVariablesAndPropertiesAndTellsTheRoomFirst) {
+    runtime.rooms.go_to_next();
+    client.setup.simple_mode = false;
+    run();
+    Token& token = *runtime.stage.create<Token>(object::token, {300, 2000});
+    token.set_speed(3);
+    token.set_direction(45);
+    token.image_angle = 30;
+    instances.orx_instance_sync_var_add("Damage", 12);
+    instances.orx_instance_sync(token, is_extended, {"image_angle", "no such property"});
+
+    EXPECT_THAT(heard(), ElementsAre(message(3, named("room", 1)),
+                                     message(8, u16{5001}, Raw{0x62, 60, 150}, u16{2000}, u8{0x2b},
+                                             named("Damage", 12), named("image_angle", 30))));
+    EXPECT_EQ(token.syncID, SyncId{1005001});
+    EXPECT_EQ(token.owner, own_id);
+    EXPECT_EQ(token.noticed->at("Damage").real(), 12);
+    EXPECT_EQ(token.variable_map, nullptr);
+    EXPECT_EQ(instances.orx_instance_get(token, "Damage"), ValueView(""));
+    EXPECT_THAT(*share(is_onetime).noticed, IsEmpty());
+}
+
+TEST_F(Sync, AllFourteenVariablesReachTheCopyAndAFifteenthIsRefused) {
+    for (int n = 0; n < 15; ++n) instances.orx_instance_sync_var_add(join("v", n), n);
+    EXPECT_THAT(errors(), ElementsAre("You cannot sync more than 13 variables!"));
+    share(is_onetime).destroy();
+    client.connection.Xandor_flush();
+
+    wire::FrameSplitter sent;
+    sent.append(network.line->from_client);
+    say(26, bob, sent.next()->payload);
+    const VariableMap variables = *copy()->noticed;
+    EXPECT_EQ(variables.size(), 14U);
+    EXPECT_EQ(variables.at("v13").real(), 13);
+}
+
+TEST_F(Sync, ACopyTakesMotionOwnerAndProperties) {
+    say(8, bob, u16{77}, Raw{0x63, 60, 150}, u16{2000}, u8{0x2b}, u8{3}, named("image_angle", 30),
+        named("depth", std::nan("")), named("image_alpha", "text"));
+    const Token& token = *copy();
+    EXPECT_EQ(token.start_position(), (Vec2{300, 2000}));
+    EXPECT_EQ(token.speed(), 3);
+    EXPECT_EQ(token.direction(), 45);
+    EXPECT_EQ(token.image_angle, 30);
+    EXPECT_EQ(token.depth, 0);
+    EXPECT_EQ(token.image_alpha, 1);
+    EXPECT_EQ(token.owner, 9);
+    EXPECT_EQ(token.syncID, SyncId{1000077});
+    EXPECT_TRUE(token.created_by_sync && token.noticed_during_sync);
+    EXPECT_FALSE(instances.orx_instance_is_owner(token));
+
+    say(9, u16{77});
+    say(27, bob, resting);
+    EXPECT_FALSE(copy()->noticed_during_sync);
+    EXPECT_EQ(runtime.stage.count(object::token), 1);
+    EXPECT_THAT(heard(), IsEmpty());
+}
+
+TEST_F(Sync, OnlyShareableTypesAreCopied) {
+    const int count = runtime.stage.count();
+    say(26, bob, Raw{0xc0, 3, 0x08});
+    say(8, bob, u16{1}, Raw{0xc0, 20, 0x08});
+    say(29, bob, u16{2}, Raw{0xc8}, -1, u8{0x08});
+    run();
+    instances.orx_instance_handover_all();
+    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_EQ(runtime.stage.count(), count);
+}
+
+TEST_F(Sync, ACopyThatRemovesItselfIsRemovedEverywhere) {
+    say(29, bob, u16{2}, Raw{0xc0, 61, 0x08});
+    run();
+    EXPECT_THAT(heard(), ElementsAre(message(9, u16{2})));
+    EXPECT_FALSE(instances.orx_instance_created_by_sync());
+}
+
+TEST_F(Sync, MessagesOfOneFrameLeaveAsManyCopiesAsRecords) {
+    say(8, bob, u16{1}, resting);
+    say(9, u16{1});
+    EXPECT_EQ(copy(), nullptr);
+
+    say(8, bob, u16{1}, resting);
+    say(9, u16{1});
+    say(8, bob, u16{1}, resting);
+    run();
+    say(8, bob, u16{1}, Raw{0xd0, 60, 200, 0, 0x08});
+    EXPECT_EQ(copy()->position.x, 200);
+    EXPECT_EQ(runtime.stage.count(object::token), 1);
+    EXPECT_EQ(instances.records().size(), 1U);
+    EXPECT_THAT(heard(), IsEmpty());
+}
+
+TEST_F(Sync, TheOwnerStreamsVariablesAndPosition) {
+    instances.orx_instance_sync_var_add("hp", 94);
+    Token& token = share(is_full);
+    EXPECT_THAT(heard(), ElementsAre(StartsWith("29:"), message(61, u16{5001}, named("hp", 94))));
+
+    EXPECT_TRUE(instances.orx_instance_set(token, "hp", 94));
+    instances.orx_instance_set_string(token.syncID, "mood", "cross");
+    token.position.x += 5;
+    EXPECT_THAT(heard(), ElementsAre(message(61, u16{5001}, named("mood", "cross"))));
+    EXPECT_THAT(heard(), ElementsAre(message(62, u16{5001}, 105, 100, Raw{0x99, 0, 0})));
+    EXPECT_THAT(heard(), ElementsAre(message(62, u16{5001}, 105, 100, Raw{0x80, 0, 0})));
+    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_THAT(instances.Xandor_instance_find(token)->variable_names, ElementsAre("hp", "mood"));
+
+    instances.orx_instance_handover(token);
+    say(63, u16{5001}, bob);
+    EXPECT_THAT(heard(), ElementsAre(message(63, u16{5001})));
+    EXPECT_EQ(instances.orx_instance_get_owner(token), 9);
+    EXPECT_EQ(token.position.x, 105) << "stays until its new owner moves it";
+}
+
+TEST_F(Sync, AFullCopyFollowsItsOwnerUntilItIsHandedOver) {
+    say(29, bob, u16{77}, resting);
+    say(62, u16{77}, 130, 100, Raw{0x99, 0, 0});
+    say(61, u16{77}, named("hp", 50));
+    const Token& token = *copy();
+    EXPECT_EQ(token.position, (Vec2{130, 100}));
+    EXPECT_EQ(instances.orx_instance_get_real(token, "hp"), 50);
+
+    say(63, u16{77}, PlayerRef{own_id});
+    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_THAT(heard(), ElementsAre(message(62, u16{77}, 130, 100, Raw{0x80, 0, 0})));
+    EXPECT_TRUE(instances.orx_instance_is_owner(token));
+}
+
+TEST_F(Sync, LeavingARoomEndsExtendedInstancesAndDropsFullOnesSilently) {
+    share(is_full);
+    share(is_extended);
+    heard();
+    runtime.rooms.go_to_next();
+    run(2);
+    EXPECT_THAT(heard(), ElementsAre(message(3, named("room", 1)), message(9, u16{5002})));
+    EXPECT_THAT(instances.records(), IsEmpty());
+}
+
+TEST_F(Sync, NumbersGoRoundAndWithNoneFreeAnInstanceStaysLocal) {
+    std::vector<Token*> tokens;
+    for (int n = 0; n < 1000; ++n) tokens.push_back(&share(is_extended));
+    EXPECT_EQ(tokens.back()->syncID, SyncId{1005000});
+    heard();
+
+    Token& local = share(is_extended);
+    EXPECT_EQ(local.syncID, SyncId::none);
+    EXPECT_TRUE(local.noticed && instances.orx_instance_is_owner(local));
+    EXPECT_FALSE(instances.orx_instance_set(local, "hp", 1));
+    EXPECT_FALSE(instances.orx_instance_sync_destroy(local));
+    EXPECT_THAT(heard(), IsEmpty());
+
+    for (const int freed : {500, 10}) {
+        tokens[freed]->destroy();
+        EXPECT_EQ(share(is_extended).syncID, SyncId{1005001 + freed});
+    }
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,66 @@
+#include "client/fixture.h"
+
+namespace client {
+namespace {
+
+struct Stores : Online {
+    Storage& storage = client.storage;
+};
+
+TEST_F(Stores, SendOnlyChangesAndCacheTheirKeys) {
+    for (const base::Value& value : std::vector<base::Value>{5, 5.0, "5", "5", 5, "5", 5}) {
+        storage.orx_ini_player_write("Stats", "Power", value);
+    }
+    storage.orx_ini_game_write("Updates", "version", 1.001);
+    EXPECT_THAT(
+        heard(),
+        ElementsAre(message(12, named("Stats>Power", 5)), message(12, named("Stats>Power", "5")),
+                    message(135, u8{2}, "Stats>Power", u8{197}), message(12, u8{2}),
+                    message(135, u8{3}, "Stats>Power", u8{121}), message(12, u8{3}, '5'),
+                    message(12, u8{2}), message(14, named("Updates>version", 1.001))));
+    EXPECT_EQ(storage.orx_ini_game_read("Updates", "version").real(), 1.001);
+    EXPECT_EQ(storage.orx_ini_player_read("Updates", "version").view(), ValueView(""));
+}
+
+TEST_F(Stores, FollowTheService) {
+    storage.orx_ini_player_write("S", "3", 1);
+    say(12, named("S>3", "theirs"));
+    say(14, named("S>gone", 2));
+    say(18, "S>gone");
+    say(17, "S>never");
+    say(35, 1000, 2000, 12);
+    heard();
+    EXPECT_EQ(storage.orx_ini_player_read("S", "3").text(), "theirs");
+    EXPECT_TRUE(storage.orx_ini_player_exists("S", 3));
+    EXPECT_FALSE(storage.orx_ini_game_exists("S", "gone"));
+    EXPECT_EQ(storage.orx_ini_player_size(), 9);
+    EXPECT_EQ(storage.orx_ini_game_size_limit(), 1000);
+    EXPECT_EQ(storage.orx_ini_player_size_limit(), 2000);
+    EXPECT_EQ(storage.orx_info_login_count(), 12U);
+
+    storage.orx_ini_player_write("S", "3", 1);
+    storage.orx_ini_player_delete("S", "3");
+    storage.orx_ini_game_delete("S", "never");
+    EXPECT_THAT(heard(), ElementsAre(StartsWith("135:"), message(12, u8{2}), message(17, "S>3"),
+                                     message(18, "S>never")));
+    EXPECT_FALSE(storage.orx_ini_player_exists("S", "3"));
+}
+
+TEST_F(Stores, OnlyTheGamesNeedsAConnection) {
+    network.line->closed = true;
+    run();
+    storage.orx_ini_player_write("S", "k", 1);
+    EXPECT_TRUE(storage.orx_ini_player_exists("S", "k"));
+    EXPECT_EQ(fatal([&] { storage.orx_ini_game_write("S", "k", 1); }),
+              "Orxnet - Update 2.13: The script called requires the game to be connected to the "
+              "server. Please verify you haven't been kicked by the server, and you aren't "
+              "executing any scripts that should not be executed!");
+
+    client.diagnostics.orx_debug_hide_errors();
+    storage.orx_ini_game_write("S", "k", 1);
+    EXPECT_FALSE(storage.orx_ini_game_exists("S", "k"));
+    EXPECT_EQ(storage.orx_ini_game_read("S", "k").view(), ValueView(0));
+}
+
+}  // namespace
+}  // namespace client
