@@ -23,4 +23,22 @@ void define_combat_effects(World& world);
 void define_enemies(World& world);
 void define_spawners(World& world);
 
+void define_player_hud(World& world);
+void define_quick_keys(World& world);
+void define_indicators(World& world);
+void define_top_players(World& world);
+void define_status_panel(World& world);
+void define_equipment_slots(World& world);
+void define_touch_controls(World& world);
+void define_chat_panel(World& world);
+
+void define_showcase(World& world);
+void define_ring_shop(World& world);
+void define_cameras(World& world);
+void define_display_manager(World& world);
+void define_props(World& world);
+void define_npcs(World& world);
+void define_level_up(World& world);
+void define_text_boxes(World& world);
+
 }  // namespace world

@@ -1,4 +1,5 @@
-// The layers of the world pass, from front to back. Figures lie between them at depth -y.
+// The layers of both passes, from front to back. In the world pass, figures lie between them at
+// depth -y; in the overlay pass, the HUD lies at 0.
 #pragma once
 
 namespace world::depths {
@@ -14,5 +15,8 @@ inline constexpr double target_area = 10;
 inline constexpr double splash = 9000;
 /// What is painted on the ground.
 inline constexpr double floor = 10000;
+
+inline constexpr double banner = -1;
+inline constexpr double button_back = 1;
 
 }  // namespace world::depths

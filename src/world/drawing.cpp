@@ -41,6 +41,16 @@ void draw_shadow(platform::Runtime& runtime, Vec2 position, double alpha, platfo
     canvas.pen = before;
 }
 
+void draw_bobbing(const platform::Instance& instance, double bob, double scale) {
+    platform::Runtime& runtime = instance.runtime();
+    draw_shadow(runtime, instance.position, 0.25, instance.sprite_index, bob);
+    const double height = runtime.sprites.size(instance.sprite_index).y;
+    runtime.canvas.draw_sprite(
+        instance.sprite_index, instance.image_index,
+        instance.position + Vec2{0, 32 - height / 2 + bob},
+        {.scale = {scale, scale}, .angle = instance.image_angle, .alpha = instance.image_alpha});
+}
+
 void draw_label(platform::Canvas& canvas, Vec2 centre, std::string_view text, platform::FontId font,
                 base::Colour colour, double alpha) {
     const platform::Pen before = std::exchange(

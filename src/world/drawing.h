@@ -16,6 +16,9 @@ void draw_panel(platform::Runtime& runtime, platform::SpriteId sprite, double fr
 void draw_shadow(platform::Runtime& runtime, base::Vec2 position, double alpha,
                  platform::SpriteId sprite, double extra);
 
+/// The instance floating over its shadow, `bob` pixels off its rest.
+void draw_bobbing(const platform::Instance& instance, double bob, double scale = 1);
+
 /// A text centred on the point both ways.
 void draw_label(platform::Canvas& canvas, base::Vec2 centre, std::string_view text,
                 platform::FontId font, base::Colour colour = base::white, double alpha = 1);

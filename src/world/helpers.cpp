@@ -33,4 +33,22 @@ double bob_offset(const platform::Clock& clock, double phase) {
     return 2 * std::sin((static_cast<double>(clock.milliseconds()) - phase) / 200);
 }
 
+double bob_phase(platform::Random& random) {
+    return random.real(1100);
+}
+
+void rise_and_fade(platform::Instance& instance, double rise, double fade) {
+    if (instance.image_alpha > 0) {
+        instance.image_alpha -= fade;
+        instance.position.y -= rise;
+    } else {
+        instance.destroy();
+    }
+}
+
+std::string_view text_for(platform::RoomId room, std::span<const RoomText> table) {
+    const auto row = std::ranges::find(table, room, &RoomText::room);
+    return row == table.end() ? "" : row->text;
+}
+
 }  // namespace world

@@ -15,6 +15,7 @@ namespace world {
 struct Ingredient {
     platform::ObjectId item = platform::ObjectId::none;
     double amount = 0;
+    std::string_view name;
 };
 
 class InventoryLink : base::Pinned {

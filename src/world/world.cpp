@@ -23,6 +23,24 @@ World::World(platform::Runtime& runtime, client::Client& client)
     define_combat_effects(*this);
     define_enemies(*this);
     define_spawners(*this);
+
+    define_player_hud(*this);
+    define_quick_keys(*this);
+    define_indicators(*this);
+    define_top_players(*this);
+    define_status_panel(*this);
+    define_equipment_slots(*this);
+    define_touch_controls(*this);
+    define_chat_panel(*this);
+
+    define_showcase(*this);
+    define_ring_shop(*this);
+    define_cameras(*this);
+    define_display_manager(*this);
+    define_props(*this);
+    define_npcs(*this);
+    define_level_up(*this);
+    define_text_boxes(*this);
 }
 
 void World::connect(InventoryLink& inventory, WindowsLink& windows) {

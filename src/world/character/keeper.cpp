@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/client.h"
+#include "world/character/equipment.h"
 #include "world/character/save.h"
 #include "world/definitions.h"
 #include "world/world.h"
@@ -39,7 +40,10 @@ public:
     }
 
 private:
-    void update_totals() { world_.sheet.compute_totals(); }
+    void update_totals() {
+        apply_equipment(world_.sheet);
+        world_.sheet.compute_totals();
+    }
 
     void save(Place place) {
         client::Client& client = world_.client;

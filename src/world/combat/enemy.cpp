@@ -7,6 +7,7 @@
 #include "world/definitions.h"
 #include "world/drawing.h"
 #include "world/helpers.h"
+#include "world/hud/indicators.h"
 
 namespace world {
 namespace {
@@ -100,6 +101,7 @@ void Enemy::take_hit(ObjectId projectile) {
     const double damage = roll_damage(
         projectile, {sheet.total_pow, sheet.intelligence, sheet.total_crit}, runtime().random);
     enemy_hp_ -= damage;
+    show_damage(world_, position, damage);
     hurt_ = bar_frames;
     if (kind_.shares_splash) {
         world_.create_shared(Object::fx_splash, position, client::is_onetime);

@@ -2,7 +2,11 @@
 // screen, so only one of them opens at a time; the touch build's chat panel opens regardless.
 #pragma once
 
+#include "platform/keys.h"
+
 namespace world {
+
+class World;
 
 /// Each flag is written only by its own object: `stats`, `hall_of_fame`, `inventory` and `chat`.
 struct Panels {
@@ -15,5 +19,12 @@ struct Panels {
     bool cover_screen() const { return open_stat || open_high_score || open_inventory; }
     bool any_open() const { return cover_screen() || open_chat; }
 };
+
+/// The step of a screen-filling panel. Its key opens and closes it unless another panel is open or
+/// the player is typing; Esc and Backspace always close it. The sticks rest while it is open.
+void toggle_panel(World& world, bool Panels::*open, platform::Key key);
+
+/// In the world pass: the ground of a screen-filling panel, with the touch build's close mark.
+void draw_panel_ground(World& world);
 
 }  // namespace world

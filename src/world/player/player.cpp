@@ -9,6 +9,7 @@
 #include "world/definitions.h"
 #include "world/drawing.h"
 #include "world/helpers.h"
+#include "world/hud/indicators.h"
 #include "world/player/attacks.h"
 #include "world/player/broadcast.h"
 #include "world/player/other_player.h"
@@ -191,6 +192,7 @@ private:
                 roll_damage(projectile.object(), {told.other_pow, told.other_int, told.other_crit},
                             runtime().random);
             world_.sheet.hp -= damage;
+            show_damage(world_, position, damage);
         }
         world_.client.instances.orx_instance_sync_destroy(projectile);
         projectile.destroy();

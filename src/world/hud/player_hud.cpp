@@ -1,0 +1,92 @@
+// What is always on screen: the class head, the players online, the level and the three bars, and
+// the desktop build's cursor.
+#include "client/client.h"
+#include "world/definitions.h"
+#include "world/drawing.h"
+#include "world/hud/text_line.h"
+#include "world/world.h"
+
+namespace world {
+namespace {
+
+class PlayerHud final : public Actor {
+public:
+    using Actor::Actor;
+
+    void on_draw_overlay(Canvas& canvas) override {
+        if (world_.panels.cover_screen()) return;
+        const CharacterSheet& sheet = world_.sheet;
+        const double middle = world_.overlay_size().x / 2;
+
+        canvas.draw_sprite(sprite::spr_head_background, 0, head);
+        write(canvas, {74, 96}, {world_.client.players.orx_other_count() + 1});
+        canvas.draw_sprite(sprite::spr_player_icon, 0, {50, 96});
+        draw_head(canvas);
+        write(canvas, {middle, 25}, {"Lvl:", sheet.lvl});
+        draw_vital(canvas, {82, 30}, sprite::spr_health, sheet.total_hp, sheet.total_maxhp);
+        draw_vital(canvas, {82, 50}, sprite::spr_mana, sheet.total_mana, sheet.total_maxmana);
+        draw_bar(canvas, {middle, 10}, sprite::spr_exp_back, sprite::spr_exp,
+                 sheet.expr / sheet.maxexpr);
+    }
+
+private:
+    static constexpr Vec2 head{50, 50};
+
+    void write(Canvas& canvas, Vec2 centre, std::initializer_list<base::ValueView> parts) {
+        draw_label(canvas, centre, line_.join(parts), world_.fonts.fontAss);
+    }
+
+    void draw_head(Canvas& canvas) const {
+        const CharacterClass character = world_.sheet.character;
+        if (character == CharacterClass::none) {
+            canvas.draw_sprite(sprite::spr_egg, 0, head);
+        } else {
+            canvas.draw_sprite(sprite::spr_hud_heads, static_cast<int>(character) - 1, head);
+        }
+    }
+
+    static void draw_bar(Canvas& canvas, Vec2 place, SpriteId back, SpriteId front, double share) {
+        canvas.draw_sprite(back, 0, place);
+        canvas.draw_sprite(front, 0, place, {.scale = {share, 1}});
+    }
+
+    void draw_vital(Canvas& canvas, Vec2 corner, SpriteId bar, double value, double most) {
+        draw_bar(canvas, corner, sprite::spr_health_back, bar, value / most);
+        write(canvas, corner + Vec2{48, 12}, {value, "/", most});
+    }
+
+    TextLine line_;
+};
+
+/// The display draws the pointer; this instance follows it so that items can tell how near it is.
+class Cursor final : public Actor {
+public:
+    using Actor::Actor;
+
+    void on_create() override {
+        if (!runtime().options.is_desktop()) return;
+        runtime().display.system_cursor = false;
+        runtime().display.cursor_sprite = sprite::spr_cursor;
+    }
+
+    void on_step() override {
+        const platform::Input& input = runtime().input;
+        if (runtime().options.is_desktop()) {
+            const bool down =
+                input.held(platform::Button::left) || input.released(platform::Button::left);
+            runtime().display.cursor_sprite =
+                down ? sprite::spr_cursor_pressed : sprite::spr_cursor;
+        }
+        position = input.room_pointer();
+        if (runtime().options.is_touch()) destroy();
+    }
+};
+
+}  // namespace
+
+void define_player_hud(World& world) {
+    world.define<PlayerHud>({.id = Object::player_hud});
+    world.define<Cursor>({.id = Object::cursor, .sprite = sprite::spr_cursor, .visible = false});
+}
+
+}  // namespace world
