@@ -1,15 +1,10 @@
 #include "app/game.h"
 
+#include "catalogue/catalogue.h"
 #include "client/client.h"
 
 namespace app {
 namespace {
-
-class NoInventory final : public world::InventoryLink {
-    void enter_world() override {}
-    void save_inventory_database() override {}
-    bool pay(std::span<const world::Ingredient>) override { return false; }
-};
 
 class NoWindows final : public world::WindowsLink {
     void orx_show_login(platform::InstanceId) override {}
@@ -24,6 +19,7 @@ class NoWindows final : public world::WindowsLink {
 struct Game::Run {
     explicit Run(const Game& game)
         : runtime(game.devices_, game.assets_, game.options_), client(runtime, game.settings_) {
+        catalogue::define_catalogue(world, inventory);
         world.connect(inventory, windows);
     }
 
@@ -31,7 +27,7 @@ struct Game::Run {
     client::Client client;
     NoWindows windows;
     world::World world{runtime, client};
-    NoInventory inventory;
+    inventory::Inventory inventory{world};
 };
 
 Game::Game(const platform::Devices& devices, const platform::Assets& assets,

@@ -1,0 +1,32 @@
+// The behaviour of every kind of item. Lying, it is picked up by a click, which stores its unit at
+// once, and then only rises out of sight. Taken out of a slot, it hangs on the pointer until it is
+// let go over the open window: on the drop target it lands beside the player, elsewhere it goes
+// back.
+#pragma once
+
+#include "inventory/loose_item.h"
+
+namespace inventory {
+
+class GroundItem : public LooseItem {
+public:
+    using LooseItem::LooseItem;
+
+    void start_drag();
+
+    void on_left_pressed() override;
+    void on_left_released() override;
+    void on_global_left_released() override;
+    void on_step() override;
+    void on_room_end() override;
+
+protected:
+    /// One step of its way out of the room once it is picked up.
+    virtual void depart();
+
+private:
+    void let_go();
+    void put_back();
+};
+
+}  // namespace inventory

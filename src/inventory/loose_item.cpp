@@ -1,0 +1,68 @@
+#include "inventory/loose_item.h"
+
+#include "world/depths.h"
+#include "world/drawing.h"
+#include "world/helpers.h"
+
+namespace inventory {
+namespace {
+
+using base::Vec2;
+using world::Object;
+
+/// Gaps between boxes.
+constexpr double player_reach = 30;
+constexpr double cursor_reach = 8;
+constexpr double drop_target_reach = 4;
+
+constexpr double flight_speed = 30;
+
+}  // namespace
+
+void LooseItem::on_create() {
+    phase_ = world::bob_phase(runtime().random);
+    depth = -position.y;
+}
+
+void LooseItem::on_step() {
+    if (drag_) position = runtime().input.room_pointer();
+    depth = drag_ || transfer_ ? world::depths::lifted_item : -position.y;
+    scale_ = 0.8;
+    show_name_ = runtime().options.is_touch() ||
+                 (!drag_ && runtime().stage.distance(*this, Object::cursor) < cursor_reach);
+}
+
+void LooseItem::on_draw(platform::Canvas& canvas) {
+    if (drag_ || transfer_) {
+        draw_self(canvas);
+    } else {
+        world::draw_bobbing(*this, world::bob_offset(runtime().clock, phase_), scale_);
+    }
+    if (show_name_) {
+        world::draw_label(canvas, position + Vec2{0, 32}, kind_.name, world_.fonts.fontAss,
+                          base::magenta);
+    }
+}
+
+bool LooseItem::can_be_picked_up() const {
+    return !transfer_ && !world_.panels.open_inventory &&
+           runtime().stage.distance(*this, Object::player) < player_reach;
+}
+
+bool LooseItem::is_on_drop_target() const {
+    return runtime().stage.distance(*this, Object::item_dropslot) < drop_target_reach;
+}
+
+Vec2 LooseItem::place_beside_player() const {
+    const Instance* player = world_.player();
+    const Vec2 offset{runtime().random.real(-16, 16), runtime().random.real(-16, 16)};
+    return (player ? player->position : position) + offset;
+}
+
+void LooseItem::fly_to_bag() {
+    if (const Instance* bag = runtime().stage.first(Object::bag)) {
+        move_toward(bag->position, flight_speed);
+    }
+}
+
+}  // namespace inventory
