@@ -1,0 +1,176 @@
+#include "inventory/ground_item.h"
+
+#include <gmock/gmock.h>
+
+#include "games/loot.h"
+
+namespace inventory {
+namespace {
+
+using base::Vec2;
+using games::drop_point;
+using games::let_go_at;
+using games::slot_point;
+using games::take_out;
+using platform::Key;
+using platform::ObjectId;
+using world::Object;
+
+constexpr ObjectId leaf = Object::item_leaf;
+
+struct Items : testing::Test, games::SoloGame {
+    explicit Items(const support::RigSetup& setup = {}) : SoloGame(setup) {
+        enter_arena(world::CharacterClass::paladin);
+    }
+
+    /// With that gap between its box and the player's.
+    GroundItem& lay(ObjectId object, double gap = 0) {
+        auto& item = *stage().create<GroundItem>(object, player().position);
+        item.position.x += player().box().right - item.box().left + gap;
+        return item;
+    }
+    void open_with(std::size_t slot, double leaves) {
+        games::fill_slot(*this, slot, leaf, leaves);
+        tap(Key::i);
+    }
+    double leaves() { return games::units(*this, leaf); }
+    bool shares() {
+        run(2);
+        return std::ranges::count(line.take_sent(), wire::MSG_INSTANCE_EXT) > 0;
+    }
+};
+
+TEST_F(Items, AreWithinReachBelow30Pixels) {
+    click(lay(Object::item_bone, 30).position);
+    EXPECT_EQ(games::units(*this, Object::item_bone), 0);
+    click(lay(leaf, 29.9).position);
+    EXPECT_EQ(leaves(), 1);
+}
+
+TEST_F(Items, APickedUpItemRisesAndGivesNoSecondUnit) {
+    const GroundItem& item = lay(leaf);
+    const double start = item.position.y;
+    click(item.position);
+    click(item.position);
+    tap(Key::i);
+    click(item.position + Vec2{0, -4});
+    EXPECT_EQ(leaves(), 1);
+
+    run(17);
+    EXPECT_EQ(item.position.y, start - 150);
+    run();
+    EXPECT_EQ(count(leaf), 0);
+    EXPECT_EQ(leaves(), 1);
+}
+
+TEST_F(Items, TheNameShowsNearTheCursor) {
+    const GroundItem& item = lay(leaf);
+    point_at(item.position);
+    run(2);
+    EXPECT_TRUE(item.shows_name());
+    point_at(item.position + Vec2{30, 0});
+    run(2);
+    EXPECT_FALSE(item.shows_name());
+}
+
+TEST_F(Items, EverySlotHandsOutOneUnsharedUnitAndTakesItBack) {
+    tap(Key::i);
+    for (std::size_t slot = 0; slot < slot_count; ++slot) {
+        games::inventory_of(*this).slots = {};
+        games::fill_slot(*this, slot, leaf, 2);
+        take_out(*this, slot);
+        EXPECT_EQ(leaves(), 1) << slot;
+        EXPECT_FALSE(shares()) << slot;
+        // The lower edge of the last slot is close to the drop target.
+        let_go_at(*this, slot_point(*this, 13) + Vec2{0, 31});
+        EXPECT_EQ(leaves(), 2) << slot;
+        EXPECT_EQ(count(leaf), 0);
+    }
+}
+
+TEST_F(Items, AnEmptiedSlotsUnitGoesBackToTheFirstEmptySlot) {
+    open_with(5, 1);
+    click(slot_point(*this, 5));
+    EXPECT_EQ(games::inventory_of(*this).slots[0].item, item_id_of(leaf));
+    EXPECT_TRUE(games::inventory_of(*this).slots[5].empty());
+}
+
+TEST_F(Items, AUnitLetGoOnTheDropTargetLandsBesideThePlayerForAll) {
+    open_with(0, 1);
+    take_out(*this, 0);
+    let_go_at(*this, drop_point(*this));
+    EXPECT_TRUE(shares());
+    EXPECT_EQ(leaves(), 0);
+    ASSERT_EQ(count(leaf), 1);
+    EXPECT_TRUE(base::Rect::around(player().position, {32, 32}).contains(the(leaf).position));
+}
+
+TEST_F(Items, AClosedWindowHandsOutNothingAndTakesNothingBack) {
+    games::fill_slot(*this, 0, leaf, 2);
+    click(slot_point(*this, 0));
+    EXPECT_EQ(count(leaf), 0);
+
+    tap(Key::i);
+    take_out(*this, 0);
+    tap(Key::escape);
+    let_go_at(*this, player().position);
+    run();
+    EXPECT_EQ(leaves(), 1);
+    EXPECT_LT(distance(the(leaf).position, player().position), 1);
+
+    // Picked up off the pointer, it is not put back a second time with the room.
+    click(player().position);
+    teleport(world::room::rm_mid_town, {512, 384});
+    EXPECT_EQ(leaves(), 2);
+}
+
+TEST_F(Items, WithTheWindowOpenAReleaseStoresALyingItemFromAfar) {
+    tap(Key::i);
+    click(lay(leaf, 200).position);
+    EXPECT_EQ(leaves(), 1);
+    EXPECT_EQ(count(leaf), 0);
+}
+
+TEST_F(Items, ADraggedUnitGoesBackWhenTheRoomEnds) {
+    open_with(0, 1);
+    take_out(*this, 0);
+    teleport(world::room::rm_mid_town, {512, 384});
+    EXPECT_EQ(leaves(), 1);
+    EXPECT_EQ(saved("Items", "Stack1").real(), 1);
+}
+
+struct TouchItems : Items {
+    TouchItems() : Items(games::touch()) {}
+};
+
+TEST_F(TouchItems, AlwaysShowTheirNameAndFollowAFinger) {
+    open_with(6, 1);
+    take_out(*this, 6);
+    run();
+    EXPECT_TRUE(the<GroundItem>(leaf).shows_name());
+    let_go_at(*this, drop_point(*this));
+    EXPECT_TRUE(shares());
+}
+
+TEST_F(Items, EveryKindKeepsItselfOnEveryRoad) {
+    constexpr int first_icons[] = {97, 98, 99, 101, 103, 104, 105, 106, 100};
+    const Slot& slot = games::inventory_of(*this).slots[0];
+    for (int kind = 0; kind <= 30; ++kind) {
+        const ObjectId object{60 + kind};
+        click(lay(object).position);
+        EXPECT_EQ(slot.item, ItemId{kind});
+        EXPECT_EQ(platform::to_number(slot.item_sprite), kind < 9 ? first_icons[kind] : 98 + kind);
+        ASSERT_TRUE(run_until([&] { return count(object) == 0; }));
+
+        tap(Key::i);
+        take_out(*this, 0);
+        let_go_at(*this, drop_point(*this));
+        tap(Key::i);
+        EXPECT_EQ(count(object), 1);
+        EXPECT_TRUE(slot.empty());
+        stage().destroy_all(object);
+    }
+}
+
+}  // namespace
+}  // namespace inventory

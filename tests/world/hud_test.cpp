@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include "games/loot.h"
+#include "support/allocations.h"
+#include "world/hud/indicators.h"
+
+namespace world {
+namespace {
+
+using games::SoloGame;
+
+struct PanelKey {
+    Key key;
+    bool Panels::*open;
+};
+
+constexpr PanelKey panel_keys[] = {{Key::c, &Panels::open_stat},
+                                   {Key::h, &Panels::open_high_score},
+                                   {Key::i, &Panels::open_inventory}};
+
+struct Hud : testing::Test, SoloGame {
+    Hud() { enter_arena(CharacterClass::archer); }
+
+    int frames_until_gone(ObjectId object) {
+        int frames = 0;
+        for (; count(object) > 0 && frames < 100; ++frames) run();
+        return frames;
+    }
+};
+
+TEST_F(Hud, APanelOpensWithItsKeyAndClosesWithItEscOrBackspace) {
+    for (const auto& [key, open] : panel_keys) {
+        for (const Key closer : {key, Key::escape, Key::backspace}) {
+            tap(key);
+            EXPECT_TRUE(world().panels.*open);
+            EXPECT_EQ(count(Object::touch_sticks), 0);
+            EXPECT_EQ(count(Object::high_score_display), key == Key::h ? 1 : 0);
+            tap(closer);
+            EXPECT_FALSE(world().panels.any_open());
+            EXPECT_EQ(count(Object::touch_sticks), 1);
+            EXPECT_EQ(count(Object::high_score_display), 0);
+        }
+    }
+}
+
+TEST_F(Hud, OnlyOnePanelOpensAtATime) {
+    for (const PanelKey& first : panel_keys) {
+        tap(first.key);
+        for (const PanelKey& other : panel_keys) {
+            if (other.key != first.key) tap(other.key);
+            EXPECT_EQ(world().panels.*other.open, other.key == first.key);
+        }
+        tap(Key::escape);
+    }
+
+    for (const PanelKey& panel : panel_keys) press(panel.key);
+    run();
+    const Panels& panels = world().panels;
+    EXPECT_EQ(panels.open_stat + panels.open_high_score + panels.open_inventory, 1);
+}
+
+TEST_F(Hud, TypingWorksNeitherPanelsNorTheSkill) {
+    tap(Key::enter);
+    ASSERT_TRUE(client().chat.orx_chat_istyping());
+    for (const Key key : {Key::c, Key::h, Key::i, Key::r}) {
+        tap(key);
+        EXPECT_FALSE(world().panels.any_open());
+    }
+    EXPECT_FALSE(world().skill.any_armed());
+}
+
+TEST_F(Hud, RSwitchesTheOwnClassSkillUnlessAPanelIsOpen) {
+    tap(Key::r);
+    EXPECT_TRUE(world().skill.archer_skill);
+    EXPECT_FALSE(world().skill.wizard_skill);
+
+    tap(Key::c);
+    tap(Key::r);
+    EXPECT_TRUE(world().skill.archer_skill);
+    tap(Key::c);
+    tap(Key::r);
+    EXPECT_FALSE(world().skill.any_armed());
+
+    sheet().character = CharacterClass::none;
+    tap(Key::r);
+    EXPECT_TRUE(world().skill.pressed_in);
+    EXPECT_FALSE(world().skill.any_armed());
+}
+
+TEST_F(Hud, APotionIsDrunkOnlyWhenItIsThereAndNeeded) {
+    tap(Key::digit1);
+    EXPECT_EQ(sheet().health_pots, 10);
+
+    sheet().hp = sheet().mana = 5;
+    press(Key::digit1);
+    tap(Key::digit2);
+    release(Key::digit1);
+    EXPECT_EQ(sheet().hp, 100);
+    EXPECT_EQ(sheet().mana, 38);
+    EXPECT_EQ(sheet().health_pots, 9);
+    EXPECT_EQ(sheet().mana_pots, 9);
+
+    sheet().mana = 5;
+    sheet().mana_pots = 0;
+    tap(Key::digit2);
+    EXPECT_EQ(sheet().mana, 5);
+}
+
+TEST_F(Hud, AListThatWasNeverAnnouncedRaisesNoError) {
+    run(200);
+    tap(Key::h);
+    EXPECT_THAT(dialogs.take_errors(), testing::IsEmpty());
+}
+
+TEST_F(Hud, TextsAndBannersEndByThemselves) {
+    show_loot(world(), {700, 300}, "Loot", base::white);
+    run(50);
+    EXPECT_EQ(the(Object::loot_indicator).position.y, 250);
+    EXPECT_EQ(frames_until_gone(Object::loot_indicator), 1);
+
+    show_damage(world(), {700, 300}, 12.5);
+    run(25);
+    EXPECT_EQ(the<DamageIndicator>(Object::damage_indicator).damage_str, "12.50");
+    EXPECT_EQ(the(Object::damage_indicator).position.y, 250);
+    EXPECT_EQ(frames_until_gone(Object::damage_indicator), 1);
+
+    show_notice(world(), {}, "Notice");
+    EXPECT_EQ(frames_until_gone(Object::notice_indicator), 50);
+
+    teleport(room::rm_lower_town, {528, 100});
+    EXPECT_EQ(the<Banner>(Object::map_indicator).text, "Culvert");
+}
+
+TEST_F(Hud, TheCursorFollowsThePointerAndShowsAClick) {
+    const platform::Display& display = current_runtime().display;
+    EXPECT_FALSE(display.system_cursor);
+    click({600, 300});
+    EXPECT_LT(distance(the(Object::cursor).position, {600, 300}), 1);
+    EXPECT_EQ(display.cursor_sprite, sprite::spr_cursor_pressed);
+    run();
+    EXPECT_EQ(display.cursor_sprite, sprite::spr_cursor);
+}
+
+TEST(HudAtRest, NoPanelAllocatesOrWritesToTheService) {
+    for (const support::RigSetup& setup : {support::RigSetup{}, games::touch()}) {
+        SoloGame game(setup);
+        game.enter_world({{"Character>char", 1},
+                          {"Stats>Critical", 1234567},
+                          {"Stats>Crit_Points", 1234567},
+                          {"Health>hp", 123456789}});
+        game.teleport(room::rm_upper_town, {512, 600});
+        game.player().position = game.the(Object::equip_void_armor).position;
+        games::fill_slot(game, 0, Object::item_leaf, 1000);
+        game.stage().create(Object::item_poison_mushroom, game.player().position);
+
+        for (const Key key : {Key::c, Key::h, Key::i, Key::escape}) {
+            game.tap(Key::escape);
+            game.tap(key);
+            game.run(120);
+            game.line.take_sent();
+            const std::uint64_t before = support::allocation_count();
+            game.run(10);
+            EXPECT_EQ(support::allocation_count(), before);
+            EXPECT_THAT(game.line.take_sent(), testing::IsEmpty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace world

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "games/solo_game.h"
+
+namespace world {
+namespace {
+
+using games::SoloGame;
+
+// On the touch build's overlay of 612 by 376.
+constexpr Vec2 close_mark{32, 32};
+constexpr Vec2 chat_icon{452, 32};
+constexpr Vec2 enter_icon{452, 96};
+constexpr Vec2 walk_stick{96, 280};
+
+struct Touch : testing::Test, SoloGame {
+    Touch() : SoloGame(games::touch()) { enter_arena(CharacterClass::wizard); }
+
+    void hold(Vec2 point, int finger) {
+        point_at_overlay(point, finger);
+        press_button(finger);
+        run();
+    }
+    bool sends_chat() {
+        run(3);
+        return std::ranges::count(line.take_sent(), wire::MSG_CHAT) > 0;
+    }
+};
+
+TEST_F(Touch, EachIconSendsItsKey) {
+    const std::pair<Vec2, bool Panels::*> icons[] = {{{516, 32}, &Panels::open_stat},
+                                                     {{388, 32}, &Panels::open_high_score},
+                                                     {{580, 32}, &Panels::open_inventory}};
+    for (const auto& [icon, open] : icons) {
+        click_overlay(icon);
+        EXPECT_TRUE(world().panels.*open);
+        click_overlay(close_mark);
+        EXPECT_FALSE(world().panels.any_open());
+    }
+
+    sheet().hp = sheet().mana = 1;
+    click_overlay({324, 328});
+    EXPECT_EQ(sheet().hp, 100);
+    EXPECT_EQ(sheet().mana, 1);
+    click_overlay({388, 328});
+    EXPECT_EQ(sheet().mana, 38);
+    click_overlay({564, 188});
+    EXPECT_TRUE(world().skill.wizard_skill);
+    EXPECT_EQ(count(Object::cursor), 0);
+}
+
+TEST_F(Touch, BothSticksAreHeldAtOnceAndThroughAChangeOfRoom) {
+    hold(walk_stick + Vec2{25, 0}, 0);
+    hold({516, 250}, 1);
+    teleport(room::rm_mid_town, {512, 384});
+    run();
+    EXPECT_NEAR(world().sticks.walk.deflection().x, 0.5, 0.01);
+    EXPECT_TRUE(world().sticks.aim.held());
+    EXPECT_NEAR(world().sticks.aim.direction(), 90, 1);
+}
+
+TEST_F(Touch, TheChatPanelRestsTheSticksAndKeepsTheOtherPanelsShut) {
+    click_overlay(chat_icon);
+    hold(walk_stick, 1);
+    EXPECT_FALSE(world().sticks.walk.held());
+    tap(Key::c);
+    EXPECT_FALSE(world().panels.open_stat);
+    click_overlay(close_mark);
+    EXPECT_TRUE(world().panels.open_chat);
+    click_overlay(chat_icon);
+    EXPECT_FALSE(world().panels.open_chat);
+}
+
+TEST_F(Touch, EverySecondTapOnEnterAsksForALine) {
+    click_overlay(chat_icon);
+    dialogs.answers = {"hello"};
+    click_overlay(enter_icon);
+    ASSERT_EQ(dialogs.prompts.size(), 1);
+    EXPECT_EQ(dialogs.prompts[0].text, "Message");
+    EXPECT_TRUE(sends_chat());
+
+    click_overlay(enter_icon);
+    EXPECT_EQ(dialogs.prompts.size(), 1);
+    click_overlay(enter_icon);
+    EXPECT_EQ(dialogs.prompts.size(), 2);
+    EXPECT_FALSE(sends_chat());
+}
+
+TEST(Desktop, HasNoTouchControls) {
+    SoloGame game;
+    game.enter_arena(CharacterClass::wizard);
+    game.tap(Key::t);
+    game.tap(Key::enter);
+    game.point_at_overlay({96, 444});
+    game.press_button();
+    game.run();
+    EXPECT_FALSE(game.world().panels.open_chat);
+    EXPECT_FALSE(game.world().sticks.walk.held());
+    EXPECT_EQ(game.current_runtime().input.screen_key_count(), 0);
+    EXPECT_THAT(game.dialogs.prompts, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace world
