@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "rooms/floor_plan.h"
-#include "support/files.h"
+#include "support/rig.h"
 #include "world/player/ways.h"
 
 namespace rooms {
@@ -16,13 +16,8 @@ using platform::Room;
 using platform::RoomId;
 using namespace world::room;
 
-const platform::Assets& assets() {
-    static const auto loaded = platform::load_assets(support::source_dir() / "assets");
-    return loaded;
-}
-
 const Room& room_of(RoomId id) {
-    return assets().rooms.at(static_cast<std::size_t>(id));
+    return support::game_assets().rooms.at(static_cast<std::size_t>(id));
 }
 
 Vec2 centre_of(RoomId id) {
@@ -31,7 +26,7 @@ Vec2 centre_of(RoomId id) {
 
 /// Relative to its origin.
 Rect sprite_box(const std::string& name) {
-    for (const auto& sprite : assets().sprites) {
+    for (const auto& sprite : support::game_assets().sprites) {
         if (sprite && sprite->name == name) return sprite->box.moved(-sprite->origin);
     }
     throw std::out_of_range("no sprite " + name);
