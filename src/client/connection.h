@@ -91,7 +91,7 @@ private:
 
     template <class... Fields>
     void bind(int id, std::function<void(Fields...)> handler) {
-        handlers_.at(id) = [this, handler = std::move(handler)](wire::Reader& message) {
+        handlers_.at(id) = [&, handler = std::move(handler)](wire::Reader& message) {
             // Braces, so that the fields are read from left to right.
             const std::tuple<Fields...> fields{read<Fields>(message)...};
             if (message.ok()) std::apply(handler, fields);
