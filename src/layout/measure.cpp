@@ -1,5 +1,7 @@
 #include "layout/measure.h"
 
+#include <ranges>
+
 #include "layout/axis.h"
 
 namespace layout {
@@ -104,10 +106,9 @@ struct Measurer {
 void measure_tree(Elements& elements, ElementId root, const FontSlots& fonts,
                   platform::Canvas& canvas) {
     const Measurer measurer{elements, fonts, canvas};
-    const auto entries = elements.subtree(root);
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        Element& element = elements[entry->id];
-        const auto children = elements.children(entry->id);
+    for (const SubtreeEntry& entry : std::views::reverse(elements.subtree(root))) {
+        Element& element = elements[entry.id];
+        const auto children = elements.children(entry.id);
         if (element.is_tweening()) {
             measurer.measure(elements[element.link(tween_from)], children);
             measurer.measure(elements[element.link(tween_to)], children);
