@@ -26,9 +26,9 @@ public:
     void on_create() override {
         platform::Stage& stage = runtime().stage;
         // First, since it sets the size of the overlay by which the touch controls are placed.
-        Instance* camera = stage.create(Object::camera, position);
+        Instance& camera = *stage.create(Object::camera, position);
         if (!world_.player()) enter_world();
-        if (camera && world_.player()) camera->position = world_.player()->position;
+        camera.position = world_.player()->position;
         stage.create(Object::map_indicator, position);
         destroy();
     }

@@ -1,5 +1,5 @@
-// `GLOBAL`, the keeper of the character: it loads the sheet on entering the world, and in every
-// frame levels up, works out the totals and saves.
+#include "world/character/keeper.h"
+
 #include <algorithm>
 
 #include "client/client.h"
@@ -27,15 +27,13 @@ public:
     }
 
     void on_step() override {
-        const Instance* player = world_.player();
-        if (!player) return;
         CharacterSheet& sheet = world_.sheet;
         if (sheet.level_up()) {
-            world_.create_shared(Object::fx_level_up, player->position, client::is_onetime);
+            world_.create_shared(Object::fx_level_up, world_.player()->position,
+                                 client::is_onetime);
         }
         update_totals();
-        // Both are read now: a position remembered from the last frame may be of another room.
-        save({runtime().rooms.current(), player->position});
+        save_progress(world_);
         sheet.lvl = std::min(sheet.lvl, max_level);
     }
 
@@ -44,17 +42,21 @@ private:
         apply_equipment(world_.sheet);
         world_.sheet.compute_totals();
     }
-
-    void save(Place place) {
-        client::Client& client = world_.client;
-        save_game_database(client.storage, world_.sheet, place);
-        // Without a connection this write would end the game before the player is told why.
-        if (client.connection.orx_info_isconnected()) save_version(client.storage, world_.version);
-        world_.inventory().save_inventory_database();
-    }
 };
 
 }  // namespace
+
+void save_progress(World& world) {
+    const platform::Rooms& rooms = world.runtime.rooms;
+    const platform::Instance* player = world.player();
+    // While a change of room waits, the player already stands at its place in the next one.
+    if (!player || rooms.is_changing()) return;
+    client::Client& client = world.client;
+    save_game_database(client.storage, world.sheet, {rooms.current(), player->position});
+    // Without a connection this write would end the game before the player is told why.
+    if (client.connection.orx_info_isconnected()) save_version(client.storage, world.version);
+    world.inventory().save_inventory_database();
+}
 
 void define_keeper(World& world) {
     world.define<Keeper>({.id = Object::GLOBAL, .visible = false, .persistent = true});

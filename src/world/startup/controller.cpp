@@ -3,6 +3,7 @@
 #include "world/startup/controller.h"
 
 #include "client/client.h"
+#include "world/character/keeper.h"
 #include "world/definitions.h"
 #include "world/depths.h"
 #include "world/world.h"
@@ -31,7 +32,12 @@ public:
     void on_network() override { world_.client.orx_network(); }
     void on_step() override { world_.client.orx_step(); }
     void on_draw(Canvas&) override { world_.client.orx_draw(); }
-    void on_game_end() override { world_.client.orx_logout(); }
+
+    void on_game_end() override {
+        // What the last frame changed has not been saved yet.
+        save_progress(world_);
+        world_.client.orx_logout();
+    }
 };
 
 }  // namespace
