@@ -79,7 +79,7 @@ void Hub::tick() {
 void Hub::shut_down() {
     for (Peer& peer : context_.peers) log_out(peer);
     highscores_.tick();
-    context_.database.commit();
+    saver_.finish();
 }
 
 void Hub::on_connection_request(Peer& peer, Message& message) {

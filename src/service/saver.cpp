@@ -7,6 +7,8 @@
 namespace service {
 namespace {
 
+constexpr int last_attempts = 100;
+
 constexpr std::string_view trouble =
     "The service cannot save at the moment. Your progress is lost if it stops before it can.";
 constexpr std::string_view relief = "The service is saving again. Nothing was lost.";
@@ -26,6 +28,16 @@ void Saver::tick() {
         set_failing(false, "saving again");
     } catch (const base::FileError& error) {
         set_failing(true, fmt::format("cannot save, and will keep trying: {}", error.what()));
+    }
+}
+
+void Saver::finish() {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return context_.database.commit();
+        } catch (const base::FileError&) {
+            if (attempt == last_attempts) throw;
+        }
     }
 }
 

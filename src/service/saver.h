@@ -14,6 +14,8 @@ public:
     /// Makes the next tick commit, unless the disk is failing.
     void hurry() { hurried_ = true; }
     void tick();
+    /// The last commit, which waits a while for a file that is busy. Throws `base::FileError`.
+    void finish();
 
 private:
     void set_failing(bool failing, std::string_view log_line);

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "local_service/bot.h"
 #include "local_service/service_process.h"
@@ -105,6 +106,29 @@ TEST_F(Program, AHangUpAndSigtermLoseNothing) {
     service.signal(SIGTERM);
     EXPECT_EQ(service.wait(), 0);
     EXPECT_EQ(Sqlite(data, 1s).run("SELECT value FROM storage").at(0).real(0), -1);
+}
+
+TEST_F(Program, OutlastsAFullDiskAndAdmitsItIfItCannot) {
+    ServiceProcess service({"--data", data});
+    const auto limit_file_size = [&](rlim_t size) {
+        const rlimit limit{size, RLIM_INFINITY};
+        ASSERT_EQ(prlimit(service.id(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    };
+    Bot bot(service.port());
+    limit_file_size(0);
+    sign_up(bot);
+    log_in(bot);
+    write(bot, 1);
+    catch_up(bot);
+    ASSERT_TRUE(service.await_line("cannot save"));
+    limit_file_size(RLIM_INFINITY);
+    ASSERT_TRUE(service.await_line("saving again"));
+
+    limit_file_size(0);
+    write(bot, 2);
+    service.signal(SIGTERM);
+    EXPECT_EQ(service.wait(), 1);
+    EXPECT_EQ(Sqlite(data, 1s).run("SELECT value FROM storage").at(0).real(0), 1);
 }
 
 TEST_F(Program, KeepsItsDataPrivateInTheDataFolderAndTakesAdminCommands) {
