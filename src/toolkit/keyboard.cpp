@@ -73,10 +73,15 @@ void Keyboard::draw(Toolkit& ui) {
         face.draw(follow_pointer(ui, keys), ui_top);
         ui.runtime.canvas.pen.alpha = 1;
     } else {
-        end_press();
-        release_keys(ui);
+        rest(ui);
     }
     if (!ui_show) let_go(ui);
+}
+
+void Keyboard::rest(Toolkit& ui) {
+    end_press();
+    release_keys(ui);
+    resume_controls(ui);
 }
 
 void Keyboard::on_destroy(Toolkit& ui) {
@@ -109,12 +114,21 @@ std::optional<Cell> Keyboard::follow_pointer(Toolkit& ui, const KeyGrid& keys) {
             ui_shift = ui_shift == ShiftState::off ? ShiftState::once : ShiftState::off;
         }
         if (pointer.released && ui_clicked_) type(ui, key, cell.row);
-    } else if (pointer.pressed && !(ui.find(ui_target) && ui_get_entered(ui, ui_target))) {
+    } else if (pointer.pressed && !over_target(ui)) {
         ui_show = false;
     }
     end_injection(ui);
     if (pointer.released) end_press();
     return down_on;
+}
+
+bool Keyboard::over_target(Toolkit& ui) const {
+    // The hit test selects the target's font, and the labels are yet to be drawn.
+    platform::Pen& pen = ui.runtime.canvas.pen;
+    const FontId font = pen.font;
+    const bool over = ui.find(ui_target) && ui_get_entered(ui, ui_target);
+    pen.font = font;
+    return over;
 }
 
 void Keyboard::end_press() {
@@ -129,12 +143,16 @@ void Keyboard::hold_input(const Toolkit& ui) {
     }
 }
 
-void Keyboard::let_go(const Toolkit& ui) {
-    // Even under a popup's hold: a drawer that stayed inactive could never be closed.
+void Keyboard::resume_controls(const Toolkit& ui) {
     for (const Handle suspended : suspended_) {
         if (auto* control = ui.find<Control>(suspended)) control->ui_active = true;
     }
     suspended_.clear();
+}
+
+void Keyboard::let_go(const Toolkit& ui) {
+    // Even under a popup's hold: a drawer that stayed inactive could never be closed.
+    resume_controls(ui);
     if (!ui_active_) return;
 
     if (auto* target = ui.find<Control>(ui_target)) target->ui_focus = false;

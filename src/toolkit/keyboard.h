@@ -35,14 +35,18 @@ public:
     /// Off while a popup holds the input. On, the hidden keyboard keeps every control active.
     void set_active(bool active);
     void draw(Toolkit& ui);
+    /// For a frame in which it does not appear: it keeps no key down and no control inactive.
+    void rest(Toolkit& ui);
     void on_destroy(Toolkit& ui) override;
 
 private:
     KeyGrid grid(const Toolkit& ui) const;
     /// Gives the cell on which the button is down.
     std::optional<Cell> follow_pointer(Toolkit& ui, const KeyGrid& keys);
+    bool over_target(Toolkit& ui) const;
     void end_press();
     void hold_input(const Toolkit& ui);
+    void resume_controls(const Toolkit& ui);
     void let_go(const Toolkit& ui);
 
     void long_press(Toolkit& ui, const KeyCap& key);

@@ -56,7 +56,11 @@ bool ui_draw_all(Toolkit& ui) {
             if (!on_a_page && pops_up == on_top) control->draw(ui);
         }
     }
-    if (ui.settings().enable_keyboard) ui_keyboard_draw(ui);
+    if (ui.settings().enable_keyboard) {
+        ui_keyboard_draw(ui);
+    } else {
+        ui.ui_keyboard->rest(ui);
+    }
     return true;
 }
 

@@ -93,8 +93,9 @@ void Range::draw_track(Painter& paint, const Contact& contact) const {
 
     const Colour barred = ui_colour_lighter(Colour::from_rgb(0xF44336));
     if (ui_minval > 0) paint.line(start, on_track(fraction(ui_minval)), track_width, barred);
-    if (ui_maxval < ui_rangesize)
+    if (ui_maxval < ui_rangesize) {
         paint.line(on_track(fraction(ui_maxval)), end, track_width, barred);
+    }
 }
 
 void Range::draw_bubble(Painter& paint) const {

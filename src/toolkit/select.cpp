@@ -137,8 +137,9 @@ void Select::draw_field(Painter& paint, Vec2 size, const Contact& contact) const
 void Select::draw_list(Painter& paint, Vec2 size, std::optional<int> lit_row) const {
     const Rect panel = Rect::at(position(), list_box(size).size() * Vec2{1, ui_top});
     if (ui_shadow) {
-        for (const Rect& reach : list_shadows)
+        for (const Rect& reach : list_shadows) {
             paint.rect(spread(panel, reach), shadow(0.02 * ui_top));
+        }
     }
     paint.rect(panel, {base::white, ui_top});
 

@@ -111,10 +111,23 @@ TEST_P(Keyboards, HoldsTheInputUntilAPressAboveHidesIt) {
     EXPECT_NEAR(ui.ui_keyboard->ui_top, 0.6, 1e-9);
     click_overlay({15, 115});
     EXPECT_TRUE(ui_get_checked(ui, checkbox));
+}
 
+TEST_P(Keyboards, TurnedOffItGivesTheInputBackAndCannotBeShown) {
+    touch({q});
+    ui_keyboard_hide(ui);
     ui.ui_global_config->enable_keyboard = false;
+    run();
+    EXPECT_TRUE(as(box).ui_active);
     EXPECT_FALSE(ui_keyboard_show(ui));
     EXPECT_THAT(take_reports(), ElementsAre("Keyboard not initialize!"));
+}
+
+TEST_P(Keyboards, KeepsItsOwnFontWhenItsTargetIsPressed) {
+    ui_set_text_font(ui, box, runtime.fonts.add({.size = 10}));
+    ui.ui_keyboard->ui_font = runtime.fonts.add({.size = 20});
+    press_at({30, 30});
+    EXPECT_EQ(runtime.canvas.pen.font, ui.ui_keyboard->ui_font);
 }
 
 INSTANTIATE_TEST_SUITE_P(On, Keyboards, testing::Values(PlatformType::desktop, PlatformType::touch),
