@@ -11,15 +11,20 @@ function(tarnwick_library name)
     endif()
 endfunction()
 
-# tarnwick_embed(TARGET FILE)
-# Lets TARGET's sources `#include "<TARGET>/<file name>.inc"`, which expands to the file's text as
-# one string literal.
-function(tarnwick_embed target file)
-    get_filename_component(name ${file} NAME)
-    file(READ ${file} content)
-    file(CONFIGURE OUTPUT ${TARNWICK_GENERATED}/${target}/${name}.inc
-         CONTENT "R\"embedded(@content@)embedded\"\n" @ONLY)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+# tarnwick_embed(HEADER FILE...)
+# Generates HEADER, in which each file's text is a string view named after it: a.json is
+# embedded::a_json.
+function(tarnwick_embed header)
+    set(texts "")
+    foreach(file ${ARGN})
+        get_filename_component(name ${file} NAME)
+        string(MAKE_C_IDENTIFIER ${name} name)
+        file(READ ${file} content)
+        string(APPEND texts "constexpr std::string_view ${name} = R\"embed(${content})embed\";\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${TARNWICK_GENERATED}/${header} @ONLY
+         CONTENT "#include <string_view>\nnamespace embedded {\n@texts@}\n")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN})
 endfunction()
 
 # tarnwick_test(FOLDER lib...)

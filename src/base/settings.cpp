@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/config.inc"
 #include "base/encoding.h"
 
 namespace base {
@@ -44,9 +45,7 @@ bool is_four_numbers(const json& value) {
 }  // namespace
 
 std::string_view built_in_settings_json() {
-    return
-#include "base/service.json.inc"
-        ;
+    return embedded::service_json;
 }
 
 Settings built_in_settings() {

@@ -70,7 +70,7 @@ void Client::orx_draw() {
     if (setup.draw_enabled && chat.is_drawn_in(runtime.display.current_view())) {
         chat.orx_chat_draw();
     }
-    if (windows) windows->XWindow_totaldraw(runtime.canvas);
+    if (windows) windows->XWindow_totaldraw();
     platform::Pen& pen = runtime.canvas.pen;
     pen.font = platform::FontId::none;
     pen.alpha = 1;

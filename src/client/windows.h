@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "base/pinned.h"
-#include "platform/canvas.h"
 
 namespace client {
 
@@ -18,7 +17,7 @@ public:
     /// First thing in every frame.
     virtual void XWindow_totalstep() = 0;
     /// In every world pass, over the chat box.
-    virtual void XWindow_totaldraw(platform::Canvas& canvas) = 0;
+    virtual void XWindow_totaldraw() = 0;
     /// The text may hold anything that a peer or the service sent.
     virtual void orx_show_message(std::string_view text) = 0;
     virtual void XHandler_login_callback(int code) = 0;
