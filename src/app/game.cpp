@@ -1,32 +1,21 @@
 #include "app/game.h"
 
 #include "catalogue/catalogue.h"
-#include "client/client.h"
+#include "windows/window_set.h"
 
 namespace app {
-namespace {
-
-class NoWindows final : public world::WindowsLink {
-    void orx_show_login(platform::InstanceId) override {}
-    void orx_show_message(std::string_view) override {}
-    void orx_show_set_allowguest(bool) override {}
-    void orx_show_set_constant(std::string_view, base::ValueView) override {}
-    void orx_show_set_fonts(platform::FontId, platform::FontId, platform::FontId) override {}
-};
-
-}  // namespace
 
 struct Game::Run {
     explicit Run(const Game& game)
         : runtime(game.devices_, game.assets_, game.options_), client(runtime, game.settings_) {
         catalogue::define_catalogue(world, inventory);
-        world.connect(inventory, windows);
+        world.connect(inventory);
     }
 
     platform::Runtime runtime;
     client::Client client;
-    NoWindows windows;
-    world::World world{runtime, client};
+    windows::WindowSet windows{client};
+    world::World world{runtime, client, windows};
     inventory::Inventory inventory{world};
 };
 

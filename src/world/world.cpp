@@ -5,8 +5,8 @@
 
 namespace world {
 
-World::World(platform::Runtime& runtime, client::Client& client)
-    : runtime(runtime), client(client) {
+World::World(platform::Runtime& runtime, client::Client& client, windows::WindowSet& window_set)
+    : runtime(runtime), client(client), windows(window_set) {
     define_controller(*this);
     define_loading(*this);
     define_login(*this);
@@ -41,11 +41,6 @@ World::World(platform::Runtime& runtime, client::Client& client)
     define_npcs(*this);
     define_level_up(*this);
     define_text_boxes(*this);
-}
-
-void World::connect(InventoryLink& inventory, WindowsLink& windows) {
-    inventory_ = &inventory;
-    windows_ = &windows;
 }
 
 void World::define(platform::ObjectType type) {

@@ -20,6 +20,9 @@
 namespace client {
 class Client;
 }
+namespace windows {
+class WindowSet;
+}
 
 namespace world {
 
@@ -35,12 +38,13 @@ using platform::SpriteId;
 class World : base::Pinned {
 public:
     /// Defines the world's object types.
-    World(platform::Runtime& runtime, client::Client& client);
+    World(platform::Runtime& runtime, client::Client& client, windows::WindowSet& windows);
     /// Before the first frame.
-    void connect(InventoryLink& inventory, WindowsLink& windows);
+    void connect(InventoryLink& inventory) { inventory_ = &inventory; }
 
     platform::Runtime& runtime;
     client::Client& client;
+    windows::WindowSet& windows;
 
     CharacterSheet sheet;
     SpriteFonts fonts;
@@ -51,7 +55,6 @@ public:
     double version = 1;
 
     InventoryLink& inventory() const { return *inventory_; }
-    WindowsLink& windows() const { return *windows_; }
 
     /// Null until the world is entered.
     platform::Instance* player() const { return runtime.stage.first(Object::player); }
@@ -83,7 +86,6 @@ private:
     void allow_copies(ObjectId object);
 
     InventoryLink* inventory_ = nullptr;
-    WindowsLink* windows_ = nullptr;
 };
 
 /// An instance that lives in a world.

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/game.h"
-#include "client/client.h"
 #include "support/rig.h"
+#include "windows/window_set.h"
 
 namespace games {
 

@@ -72,7 +72,7 @@ void SoloGame::enter_world(const Save& save) {
     }
     out.send(MSG_LOGIN, LoginStatus::accepted);
     run();
-    stage().user_event(the(Object::play_btn), world::WindowsLink::logged_in_notice);
+    stage().user_event(the(Object::play_btn), windows::logged_in_notice);
     run();
 }
 

@@ -25,6 +25,12 @@ Desktop::Desktop(base::Size size)
     display_ = "DISPLAY=:" + *number;
 }
 
+std::vector<std::string> Desktop::environment() const {
+    const auto known_leaks = source_dir() / "tests/support/known_leaks.txt";
+    return {display_, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11",
+            "LSAN_OPTIONS=suppressions=" + known_leaks.string()};
+}
+
 std::string Desktop::xdotool(std::vector<std::string> words) const {
     words.insert(words.begin(), "xdotool");
     Process process(words, environment());

@@ -15,7 +15,7 @@ public:
     explicit Desktop(base::Size size = {1920, 1080});
 
     /// For a program that is to open its window here.
-    std::vector<std::string> environment() const { return {display_, "WAYLAND_DISPLAY"}; }
+    std::vector<std::string> environment() const;
 
     /// Waits for the window with this title; what follows acts on it.
     void find_window(const std::string& title);

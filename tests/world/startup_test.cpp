@@ -11,30 +11,6 @@ namespace {
 using games::SoloGame;
 using testing::ElementsAre;
 
-/// Notes the calls, each as one line.
-class RecordingWindows final : public WindowsLink {
-public:
-    std::vector<std::string> calls;
-    platform::InstanceId opener = platform::InstanceId::none;
-
-    void orx_show_login(platform::InstanceId by) override {
-        opener = by;
-        calls.emplace_back("login");
-    }
-    void orx_show_message(std::string_view text) override { calls.emplace_back(text); }
-    void orx_show_set_allowguest(bool allowed) override {
-        calls.emplace_back(allowed ? "guests" : "no guests");
-    }
-    void orx_show_set_constant(std::string_view name, base::ValueView value) override {
-        calls.push_back(std::string(name) + " " + value.to_text());
-    }
-    void orx_show_set_fonts(platform::FontId title, platform::FontId text,
-                            platform::FontId small) override {
-        std::string& call = calls.emplace_back("fonts");
-        for (const auto font : {title, text, small}) call += " " + std::to_string(to_number(font));
-    }
-};
-
 void click_on(SoloGame& game, ObjectId button) {
     game.click(game.the(button).position);
 }
@@ -63,23 +39,33 @@ TEST(Loading, StopsForGoodAtANewerVersion) {
     EXPECT_EQ(game.count(Object::play_btn), 0);
 }
 
+/// Logs in behind the login window's back, and waits for the window to close on that.
+void accept_login(SoloGame& game) {
+    game.client().accounts.orx_login_execute(client::window_finish_marker);
+    game.line.to_game.send(wire::MSG_LOGIN, wire::LoginStatus::accepted);
+    game.run(40);
+}
+
 TEST(DesktopLogin, OpensTheWindowAndEntersTheWorldOnlyWhenLoggedIn) {
-    RecordingWindows windows;
     SoloGame game;
-    game.world().connect(game.world().inventory(), windows);
+    windows::WindowSet& windows = game.world().windows;
     game.skip_loading();
     click_on(game, Object::play_btn);
-    EXPECT_THAT(windows.calls, ElementsAre("no guests", "fonts 13 11 12", "c_button1 15329684",
-                                           "c_button2 15329684", "c_buttonhover1 6995504",
-                                           "c_buttonhover2 6995504", "c_border 2105376",
-                                           "c_text 2236468", "login"));
+    game.run(40);
+    EXPECT_EQ(windows.engine.wle_parse_value("@c_button1"), 15329684);
+    EXPECT_EQ(windows.engine.wle_parse_value("@c_buttonhover2"), 6995504);
+    EXPECT_EQ(windows.engine.wle_parse_value("@c_text"), 2236468);
 
-    game.stage().user_event(*game.stage().find(windows.opener), WindowsLink::not_logged_in_notice);
-    game.run();
+    game.click(windows.login.element("login.close")->box().centre());
+    game.run(40);
+    EXPECT_FALSE(windows.login.is_open());
     EXPECT_EQ(game.room(), room::rm_title);
 
-    game.stage().user_event(*game.stage().find(windows.opener), WindowsLink::logged_in_notice);
-    game.run();
+    click_on(game, Object::play_btn);
+    windows.engine.text_boxes.wle_focus(windows.login.find("login.password"));
+    click_on(game, Object::play_btn);
+    EXPECT_EQ(windows.engine.text_boxes.focus_item, windows.login.find("login.password"));
+    accept_login(game);
     EXPECT_EQ(game.room(), room::rm_game);
     game.tap(Key::enter);
     EXPECT_TRUE(game.client().chat.orx_chat_istyping());
@@ -88,14 +74,10 @@ TEST(DesktopLogin, OpensTheWindowAndEntersTheWorldOnlyWhenLoggedIn) {
 TEST(DesktopLogin, ARoomThatHoldsLoginOpensTheWindowAtOnce) {
     platform::Assets assets = support::game_assets();
     assets.rooms[to_number(room::rm_title)].placements = {{.object = "login"}};
-    RecordingWindows windows;
     SoloGame game({}, assets);
-    game.world().connect(game.world().inventory(), windows);
     game.run(2);
-    EXPECT_THAT(windows.calls, ElementsAre("no guests", "login"));
-
-    game.stage().user_event(*game.stage().find(windows.opener), WindowsLink::logged_in_notice);
-    game.run();
+    EXPECT_TRUE(game.world().windows.login.is_open());
+    accept_login(game);
     EXPECT_EQ(game.room(), room::rm_game);
 }
 

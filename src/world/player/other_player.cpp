@@ -1,5 +1,6 @@
 #include "world/player/other_player.h"
 
+#include "windows/window_set.h"
 #include "world/definitions.h"
 #include "world/drawing.h"
 #include "world/scripts.h"
@@ -49,8 +50,8 @@ void OtherPlayer::on_step() {
 }
 
 void OtherPlayer::on_user_event(int number) {
-    if (number == WindowsLink::not_logged_in_notice) {
-        world_.windows().orx_show_message("login failed");
+    if (number == windows::not_logged_in_notice) {
+        world_.windows.orx_show_message("login failed");
     }
 }
 

@@ -1,6 +1,6 @@
 #include "world/startup/login.h"
 
-#include "client/client.h"
+#include "windows/window_set.h"
 #include "world/definitions.h"
 #include "world/scripts.h"
 #include "world/startup/controller.h"
@@ -18,7 +18,7 @@ constexpr std::pair<std::string_view, Colour> window_colours[] = {
 };
 
 void prepare_login(World& world) {
-    world.windows().orx_show_set_allowguest(false);
+    world.windows.login.orx_show_set_allowguest(false);
     world.client.orx_settings(true, game_version, Object::player, Object::other_player);
 }
 
@@ -55,7 +55,7 @@ public:
     using Actor::Actor;
 
     void on_user_event(int number) override {
-        if (number != WindowsLink::logged_in_notice) return;
+        if (number != windows::logged_in_notice) return;
         show_chat_box(world_);
         runtime().rooms.go_to_next();
     }
@@ -94,13 +94,15 @@ private:
     }
 
     void open_login_window() {
-        WindowsLink& windows = world_.windows();
+        windows::WindowSet& windows = world_.windows;
+        // The button lies under the window, and a click in there must not take the focus away.
+        if (windows.login.is_open()) return;
         windows.orx_show_set_fonts(font::font_window_title, font::font_window_text,
                                    font::font_window_small);
         for (const auto& [name, colour] : window_colours) {
             windows.orx_show_set_constant(name, colour.number());
         }
-        windows.orx_show_login(id());
+        windows.login.orx_show_login();
     }
 };
 
@@ -127,11 +129,11 @@ public:
 
     void on_create() override {
         prepare_login(world_);
-        world_.windows().orx_show_login(id());
+        world_.windows.login.orx_show_login();
     }
 
     void on_user_event(int number) override {
-        if (number != WindowsLink::logged_in_notice) return;
+        if (number != windows::logged_in_notice) return;
         if (runtime().options.is_desktop()) show_chat_box(world_);
         runtime().rooms.go_to_next();
     }

@@ -1,0 +1,176 @@
+#include "windows/windows_rig.h"
+
+namespace windows {
+namespace {
+
+using platform::Key;
+using testing::ElementsAre;
+
+struct Served {
+    support::LocalService served{R"({"allow_guests": true})"};
+};
+
+class LoginTest : public testing::Test, Served, public WindowsRig {
+protected:
+    LoginTest() : WindowsRig(served) {
+        login.orx_show_set_allowguest(0);
+        open_login();
+    }
+
+    void enter(std::string_view name, std::string_view password) {
+        fill(login, "login.username", name);
+        fill(login, "login.password", password);
+        settle();
+    }
+    void press_login() {
+        click_on(login, "login.login");
+        settle();
+    }
+    void submit_registration(const std::array<std::string_view, 4>& texts) {
+        fill(registration, "register.username", texts[0]);
+        fill(registration, "register.mail", texts[1]);
+        fill(registration, "register.password", texts[2]);
+        fill(registration, "register.password-again", texts[3]);
+        tap(Key::enter);
+        settle();
+    }
+
+    static std::string shown_error(const Window& window, std::string_view label) {
+        const layout::Element& error = *window.element(label);
+        return error[layout::Property::alpha] == 1 && !error.box().empty() ? error.text : "";
+    }
+    std::string login_error() const { return shown_error(login, "login.error"); }
+
+    LoginWindow& login = set.login;
+    RegisterWindow& registration = set.registration;
+};
+
+TEST_F(LoginTest, AWrongPasswordShowsUntilTheNextEditAndTheRightOneLogsIn) {
+    sign_up("alice");
+    enter("alice", "wrong!");
+    press_login();
+    EXPECT_EQ(login_error(), "Wrong password!");
+    EXPECT_EQ(focus(), "login.password");
+
+    type("secret");
+    settle();
+    EXPECT_EQ(login_error(), "");
+    EXPECT_EQ(layout::shown_text(*login.element("login.password")), "******");
+    tap(Key::enter);
+    settle();
+    EXPECT_FALSE(set.orx_show_isopen(wt_login));
+    EXPECT_THAT(notices, ElementsAre(logged_in_notice));
+    EXPECT_THAT(log.lines, testing::Each(testing::Not(testing::HasSubstr("secret"))));
+}
+
+TEST_F(LoginTest, TheCloseArrowTellsTheOpenerOnceTheWindowHasGone) {
+    click_on(login, "login.close");
+    run(20);
+    EXPECT_TRUE(login.is_open() && notices.empty());
+    run(20);
+    EXPECT_FALSE(login.is_open());
+    EXPECT_THAT(notices, ElementsAre(not_logged_in_notice));
+}
+
+TEST_F(LoginTest, ANameWithoutAnAccountIsAGuestOnlyWhereGuestsAreAllowed) {
+    enter("nobody", "secret");
+    press_login();
+    EXPECT_EQ(login_error(), "You must login with an account.");
+
+    login.orx_show_set_allowguest("yes");
+    EXPECT_EQ(dialogs.take_errors().size(), 1);
+    login.orx_show_set_allowguest(1);
+    fill(login, "login.username", "visitor");
+    settle();
+    EXPECT_TRUE(login.element("login.password")->box().empty());
+    EXPECT_FALSE(login.element("login.guest")->box().empty());
+    tap(Key::enter);
+    settle();
+    EXPECT_THAT(notices, ElementsAre(logged_in_notice));
+}
+
+TEST_F(LoginTest, ARegistrationLogsInEvenWithANameThatWasJustRefused) {
+    enter("alice", "secret");
+    press_login();
+    click_on(login, "login.register");
+    settle();
+    EXPECT_EQ(focus(), "");
+    EXPECT_LE(login.element("window")->box().bottom, 0);
+
+    submit_registration({"alice", "alice@example.org", "secret", "secret"});
+    EXPECT_FALSE(registration.is_open() || login.is_open());
+    EXPECT_THAT(notices, ElementsAre(logged_in_notice));
+}
+
+TEST_F(LoginTest, ARefusedRegistrationSelectsTheBoxAtFault) {
+    sign_up("alice");
+    click_on(login, "login.register");
+    settle();
+    const std::tuple<std::array<std::string_view, 4>, const char*, const char*> cases[] = {
+        {{"ALICE", "b@example.org", "secret", "secret"},
+         "Username has already been taken",
+         "register.username"},
+        {{"bobby", "nowhere", "secret", "secret"}, "E-Mail is not valid", "register.mail"},
+        {{"bobby", "b@example.org", "short", "short"},
+         "Password needs to be at least 6 characters",
+         "register.password"},
+        {{"bobby", "b@example.org", "secret", "secreT"},
+         "The passwords aren't the same",
+         "register.password-again"},
+    };
+    for (const auto& [texts, error, box] : cases) {
+        submit_registration(texts);
+        EXPECT_EQ(shown_error(registration, "register.error"), error);
+        EXPECT_EQ(focus(), box);
+    }
+    click_on(registration, "register.close");
+    settle();
+    EXPECT_FALSE(registration.is_open());
+    EXPECT_GT(login.element("window")->box().top, 0);
+}
+
+TEST_F(LoginTest, ARegisterWindowOnItsOwnEndsWithAToast) {
+    login.close();
+    registration.orx_show_register();
+    settle();
+    submit_registration({"alice", "alice@example.org", "secret", "secret"});
+    EXPECT_EQ(set.toast.element("message.title")->text, "Registration Complete");
+    EXPECT_FALSE(client.connection.orx_info_isloggedin());
+}
+
+TEST_F(LoginTest, WithoutAServiceEachPressSaysSoAndTheNextWorksOnceItIsUp) {
+    sign_up("alice");
+    service.stop();
+    enter("alice", "secret");
+    press_login();
+    EXPECT_EQ(login_error(), "Could not connect to server");
+
+    click_on(login, "login.register");
+    settle();
+    submit_registration({"bobby", "b@example.org", "secret", "secret"});
+    EXPECT_EQ(shown_error(registration, "register.error"), "Could not connect to server");
+    click_on(registration, "register.close");
+    settle();
+
+    service.restart();
+    press_login();
+    EXPECT_THAT(notices, ElementsAre(logged_in_notice));
+}
+
+TEST_F(LoginTest, AConnectionLostDuringAnAttemptEndsIt) {
+    sign_up("alice");
+    // Once while the name's answer is out, once while the login's is.
+    for (const char* name : {"unasked", "alice"}) {
+        if (!client.connection.is_open()) service.restart();
+        client.connection.orx_connect();
+        enter("alice", "secret");
+        login.element("login.username")->text = name;
+        login.XHandler_login();
+        service.stop();
+        settle();
+        EXPECT_EQ(login_error(), "Could not connect to server") << name;
+    }
+}
+
+}  // namespace
+}  // namespace windows
