@@ -64,7 +64,8 @@ std::string typing_keys(std::string_view characters) {
         keys +=
             "<button name[keyboard.key] style[keyboard.key] hover[keyboard.key.hover] "
             "unhover[keyboard.key]>";
-        keys += character == '#' ? platform::escape_text("#") : layout::escape_markup({&character, 1});
+        keys +=
+            character == '#' ? platform::escape_text("#") : layout::escape_markup({&character, 1});
         keys += "</button>";
     }
     return keys;
@@ -75,7 +76,8 @@ std::string keyboard_document() {
     constexpr std::string_view closing = " }";
     std::string document = replace_all(embedded::keyboard_markup, "{bottom keys}",
                                        embedded::keyboard_bottom_keys_markup);
-    for (auto at = document.find(opening); at != std::string::npos; at = document.find(opening, at)) {
+    for (auto at = document.find(opening); at != std::string::npos;
+         at = document.find(opening, at)) {
         const auto first = at + opening.size();
         const auto end = document.find(closing, first);
         document.replace(at, end + closing.size() - at,

@@ -23,7 +23,9 @@ public:
     bool is_open() const { return open_; }
     /// The first element of that name, if the window is loaded and has one.
     ElementId find(std::string_view name) const { return engine_.elements.wle_find(root_, name); }
-    layout::Element* element(std::string_view name) const { return engine_.elements.find(find(name)); }
+    layout::Element* element(std::string_view name) const {
+        return engine_.elements.find(find(name));
+    }
 
     /// Takes another document, and stays open or closed as it is.
     void replace(std::string_view document);

@@ -14,12 +14,9 @@ constexpr WindowType draw_order[] = {wt_login,        wt_register,   wt_highscor
                                      wt_update,       wt_message,    wt_keyboard};
 
 constexpr std::pair<std::string_view, WindowType> close_arrows[] = {
-    {"login.close", wt_login},
-    {"highscore.close", wt_highscore},
-    {"highscores.close", wt_highscore},
-    {"achievements.close", wt_achievements},
-    {"statistics.close", wt_statistics},
-    {"friends.close", wt_friends},
+    {"login.close", wt_login},           {"highscore.close", wt_highscore},
+    {"highscores.close", wt_highscore},  {"achievements.close", wt_achievements},
+    {"statistics.close", wt_statistics}, {"friends.close", wt_friends},
     {"message.close", wt_message},
 };
 

@@ -54,9 +54,15 @@ private:
     void on_keypress(const layout::Element& box);
 
     /// In the order of their numbers.
-    std::array<Window*, window_count> windows_{
-        &lists.highscore, &lists.achievements, &lists.statistics, &update,  &lists.friends,
-        &registration,    &login,              &toast,            &keyboard};
+    std::array<Window*, window_count> windows_{&lists.highscore,
+                                               &lists.achievements,
+                                               &lists.statistics,
+                                               &update,
+                                               &lists.friends,
+                                               &registration,
+                                               &login,
+                                               &toast,
+                                               &keyboard};
     base::Rect area_{0, 0, -1, -1};
     std::uint64_t timer_ = 0;
 };

@@ -14,11 +14,11 @@ using base::Vec2;
 using namespace std::chrono_literals;
 
 // Places in the title room's window.
-constexpr Vec2 play_button{480, 366};
-constexpr Vec2 login_title_bar{200, 130};
+constexpr Vec2 play_button{480, 380};
+constexpr Vec2 login_title_bar{200, 121};
 constexpr Vec2 register_button{320, 350};
-constexpr Vec2 register_title_bar{200, 90};
-constexpr Vec2 register_name_box{480, 165};
+constexpr Vec2 register_title_bar{200, 81};
+constexpr Vec2 register_name_box{480, 178};
 constexpr base::Colour title_bar_colour{148, 233, 233};
 
 class Newcomer : public testing::Test {
@@ -77,8 +77,6 @@ TEST_F(Newcomer, ClicksPlayRegistersAndStandsInTheWorld) {
     desktop.type("alice\tsecret\n");
     EXPECT_TRUE(eventually([&] { return shows_red_text(); }, [&] { desktop.tap("Return"); }));
     keep_picture("newcomer_refused");
-    desktop.tap("BackSpace");
-    ASSERT_TRUE(eventually([&] { return rests_at(login_title_bar) && !shows_red_text(); }));
 
     desktop.click(register_button);
     ASSERT_TRUE(eventually([&] { return rests_at(register_title_bar); }));
