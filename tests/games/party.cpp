@@ -31,7 +31,7 @@ void Member::log_in() {
         client().accounts.orx_login_set_password(password);
         client().accounts.orx_login_execute(client::no_script);
         ASSERT_TRUE(run_until([&] { return client().connection.orx_info_isloggedin(); })) << name;
-        stage().user_event(the(Object::play_btn), world::WindowsLink::logged_in_notice);
+        stage().user_event(the(Object::play_btn), windows::logged_in_notice);
     }
     EXPECT_TRUE(run_until([&] { return world().player() != nullptr; })) << name;
     run(2);
