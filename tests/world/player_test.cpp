@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "games/solo_game.h"
+#include "wire/sync_record.h"
 #include "world/player/other_player.h"
 
 namespace world {
@@ -10,6 +11,9 @@ namespace {
 
 using games::SoloGame;
 using enum CharacterClass;
+
+const base::Value lies[] = {"text",      -40, 4, 1e308, std::numeric_limits<double>::infinity(),
+                            std::nan("")};
 
 /// An obstacle so far to the right of the player's box.
 void build_ahead(SoloGame& game, ObjectId kind, double gap) {
@@ -238,8 +242,6 @@ TEST(Arena, EquipmentKeepsAPlayerAliveBelowZero) {
 }
 
 TEST(OtherPlayers, NothingTheyPublishHarmsTheGameOrTheSave) {
-    const base::Value lies[] = {"text",       -40, 1e308, std::numeric_limits<double>::infinity(),
-                                std::nan(""), 4};
     SoloGame game({.pixels = true});
     game.enter_arena(wizard);
     game.add_player(7, "Liar", game.player().position);
@@ -257,6 +259,33 @@ TEST(OtherPlayers, NothingTheyPublishHarmsTheGameOrTheSave) {
         game.run(3);
         EXPECT_GT(game.saved("Health", "hp").real(), 0) << lie.to_text();
         EXPECT_LE(game.saved("Health", "hp").real(), 100) << lie.to_text();
+    }
+}
+
+TEST(OtherPlayers, NothingTheySyncHarmsTheGameOrTheSave) {
+    constexpr std::string_view names[] = {
+        "Damage",      "image_angle",  "image_xscale", "image_speed",
+        "image_alpha", "sprite_index", "depth",        "x"};
+    SoloGame game({.pixels = true});
+    game.enter_world({{"Character>char", 1}});
+    game.add_player(7, "Liar", {100, 100});
+    const Vec2 place = game.player().position;
+    wire::Outbox& out = game.line.to_game;
+    for (const base::Value& lie : lies) {
+        for (int object = 0; object < 256; ++object) {
+            wire::Writer& message = out.Xandor_preparesend();
+            out.XOrx_cache_player_write(7);
+            wire::write_sync_head(message, {object, {place.x, place.y, 5, 45}, std::size(names)});
+            for (const auto name : names) out.Xandor_writevariable(wire::CACHE_SYNC_VAR, name, lie);
+            out.Xandor_send(wire::MSG_INSTANCE_ONCE);
+        }
+        game.run(3);
+        EXPECT_GT(game.count(Object::item_leaf), 0);
+        EXPECT_EQ(game.count(Object::player) + game.count(Object::GLOBAL), 2);
+        EXPECT_EQ(game.saved("Health", "hp").real(), 100);
+        EXPECT_EQ(game.saved("EXP", "expr").real(), 0);
+        EXPECT_EQ(game.saved("Position", "X").real(), place.x);
+        game.teleport(room::rm_game, place);
     }
 }
 
