@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 #include <pthread.h>
 
-#include "base/file.h"
 #include "local_service/bot.h"
 #include "local_service/service_process.h"
 #include "wire/movement.h"
@@ -102,12 +101,6 @@ void bare_relay(benchmark::State& state) {
     play(state, bots, cpu_clock, [&](Bot& bot, auto) { bot.socket().receive(buffer); });
 }
 
-double peak_mebibytes(int process) {
-    const std::string status = base::read_file("/proc/" + std::to_string(process) + "/status");
-    const std::string_view label = "VmHWM:";
-    return std::stod(status.substr(status.find(label) + label.size())) / 1024;
-}
-
 void real_service(benchmark::State& state) {
     // Guests, so that no password hash counts toward the memory.
     const support::TempDir folder;
@@ -141,7 +134,7 @@ void real_service(benchmark::State& state) {
     const auto percentile = delays.begin() + std::ssize(delays) * 99 / 100;
     std::ranges::nth_element(delays, percentile);
     state.counters["p99_ms"] = *percentile / 1000;
-    state.counters["peak_MiB"] = peak_mebibytes(service.id());
+    state.counters["peak_MiB"] = service.peak_mebibytes();
 }
 
 BENCHMARK(bare_relay)->Iterations(1)->Unit(benchmark::kSecond);

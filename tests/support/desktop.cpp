@@ -73,8 +73,7 @@ void Desktop::type(const std::string& text) const {
     xdotool({"type", "--", text});
 }
 
-platform::Image Desktop::screenshot() const {
-    const base::Rect area = window_area();
+platform::Image Desktop::screenshot(const base::Rect& area) const {
     const int left = base::nearest(area.left);
     const int top = base::nearest(area.top);
 

@@ -31,7 +31,9 @@ public:
     std::string xdotool(std::vector<std::string> words) const;
 
     /// What the window shows.
-    platform::Image screenshot() const;
+    platform::Image screenshot() const { return screenshot(window_area()); }
+    /// Any part of the screen.
+    platform::Image screenshot(const base::Rect& area) const;
 
 private:
     base::Rect window_area() const;

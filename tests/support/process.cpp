@@ -1,6 +1,7 @@
 #include "support/process.h"
 
 #include <csignal>
+#include <fstream>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -69,6 +70,23 @@ std::optional<std::string> Process::await_line(std::string_view text,
         searched_ = end + 1;
         if (line.find(text) != std::string::npos) return line;
     }
+}
+
+std::chrono::duration<double> Process::processor_time() const {
+    clockid_t clock{};
+    timespec time{};
+    clock_getcpuclockid(id_, &clock);
+    clock_gettime(clock, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+double Process::peak_mebibytes() const {
+    std::ifstream status("/proc/" + std::to_string(id_) + "/status");
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes / 1024;
 }
 
 void Process::signal(int number) const {

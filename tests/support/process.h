@@ -29,6 +29,11 @@ public:
     /// Reads on to the next line that holds `text`, and gives that line; nothing if none comes.
     std::optional<std::string> await_line(std::string_view text,
                                           std::chrono::milliseconds limit = patience);
+    /// Of all its threads so far, in the kernel too.
+    std::chrono::duration<double> processor_time() const;
+    /// The most that it has had resident.
+    double peak_mebibytes() const;
+
     void signal(int number) const;
     /// Its exit code, or 128 plus the signal that ended it. It is killed when patience runs out.
     int wait();

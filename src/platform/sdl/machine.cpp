@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <spdlog/logger.h>
+#include <spdlog/sinks/dup_filter_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include "platform/sdl/speaker.h"
@@ -28,13 +29,19 @@ private:
 
 class ConsoleLog final : public Log {
 public:
-    ConsoleLog() { logger_.set_pattern("%T %v"); }
+    ConsoleLog() {
+        // Some lines come with every shared particle, hundreds of times a second.
+        auto once = std::make_shared<spdlog::sinks::dup_filter_sink_st>(std::chrono::minutes(1));
+        once->add_sink(std::make_shared<spdlog::sinks::stderr_sink_st>());
+        logger_.sinks().push_back(std::move(once));
+        logger_.set_pattern("%T %v");
+    }
 
     void debug(std::string_view line) override { logger_.info(line); }
     void warning(std::string_view line) override { logger_.warn("warning: {}", line); }
 
 private:
-    spdlog::logger logger_{"game", std::make_shared<spdlog::sinks::stderr_sink_st>()};
+    spdlog::logger logger_{"game"};
 };
 
 }  // namespace
