@@ -62,7 +62,6 @@ void TextBoxes::step(ElementId id, const Pointer& pointer) {
         on_focus_above_room((box[Property::y1] - focus_headroom) * focus_shift_rate);
     }
     canvas_.pen.font = fonts_.font_of(box);
-    text_before_ = box.text;
 
     TextEditor editor(box);
     editor.type(std::exchange(input_.typed_text, {}));
@@ -76,7 +75,7 @@ void TextBoxes::step(ElementId id, const Pointer& pointer) {
     }
     if (input_.released(Button::left) || input_.released(Key::shift)) editor.order_selection();
 
-    if (box.text != text_before_) events_.wle_register_event(id, EventName::keypress);
+    if (editor.has_changed_text()) events_.wle_register_event(id, EventName::keypress);
 }
 
 void TextBoxes::pass_focus(ElementId id) {

@@ -54,8 +54,6 @@ private:
     platform::Canvas& canvas_;
     /// Keeps one press of Tab from being seen again by the box that it moves the focus to.
     bool tab_pressed_ = false;
-    /// Kept between steps so that they do not allocate.
-    std::string text_before_;
 };
 
 }  // namespace layout

@@ -85,6 +85,7 @@ void TextEditor::erase(bool acting, int side) {
 }
 
 void TextEditor::replace_selection(std::string_view with) {
+    if (!text_before_) text_before_ = box_.text;
     order_selection();
     const std::size_t from = base::utf8::offset(box_.text, first() - 1);
     box_.text.replace(from, base::utf8::offset(box_.text, second() - 1) - from, with);

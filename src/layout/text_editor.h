@@ -2,6 +2,7 @@
 // been held) is in the element. The selection's ends are in order except during a mouse drag.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "layout/element.h"
@@ -27,6 +28,8 @@ public:
     void select_all() { select(1, end()); }
     void order_selection();
 
+    bool has_changed_text() const { return text_before_ && *text_before_ != box_.text; }
+
 private:
     int first() const { return base::nearest(box_[Property::select1]); }
     int second() const { return base::nearest(box_[Property::select2]); }
@@ -40,6 +43,8 @@ private:
     void replace_selection(std::string_view with);
 
     Element& box_;
+    /// Copied at the first edit, so that an idle step does not allocate.
+    std::optional<std::string> text_before_;
 };
 
 }  // namespace layout
