@@ -49,6 +49,12 @@ void LoginWindow::check_account() {
     if (std::exchange(attempt_, Attempt::none) == Attempt::connecting) XHandler_login();
 }
 
+void LoginWindow::name_changed(std::string_view name) {
+    username_get_ = name;
+    // The player has not asked to log in under this name.
+    if (attempt_ == Attempt::connecting) attempt_ = Attempt::awaiting_answer;
+}
+
 void LoginWindow::XHandler_login() {
     if (attempt_ != Attempt::none) return;
     attempt_ = Attempt::made;

@@ -25,7 +25,7 @@ public:
 
     /// In every frame, open or not.
     void check_account();
-    void name_changed(std::string_view name) { username_get_ = name; }
+    void name_changed(std::string_view name);
     void XHandler_login();
     void XHandler_login_callback(int code);
     void on_closed() override;

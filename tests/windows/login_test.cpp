@@ -157,6 +157,21 @@ TEST_F(LoginTest, WithoutAServiceEachPressSaysSoAndTheNextWorksOnceItIsUp) {
     EXPECT_THAT(notices, ElementsAre(logged_in_notice));
 }
 
+TEST_F(LoginTest, AnAttemptThatHadToConnectDoesNotGoOnUnderAnEditedName) {
+    sign_up("alice");
+    service.stop();
+    enter("alic", "secret");
+    service.restart();
+    set.engine.text_boxes.wle_textbox_select_all(login.find("login.username"));
+    login.XHandler_login();
+    runtime.input.typed_text = "alice";
+    settle();
+    EXPECT_FALSE(client.connection.orx_info_isloggedin());
+
+    press_login();
+    EXPECT_THAT(notices, ElementsAre(logged_in_notice));
+}
+
 TEST_F(LoginTest, AConnectionLostDuringAnAttemptEndsIt) {
     sign_up("alice");
     // Once while the name's answer is out, once while the login's is.
