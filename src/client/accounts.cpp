@@ -186,8 +186,9 @@ int Accounts::orx_login_errorcode() const {
 
 std::string Accounts::orx_login_error_tostring(int code) const {
     core_.diagnostics.Xandor_verify();
-    if (code != static_cast<int>(LoginError::banned_from_service))
+    if (code != static_cast<int>(LoginError::banned_from_service)) {
         return text_of(login_texts, code);
+    }
     return join("You've been banned from Orxnet (For more info, see ", core_.settings.web_address,
                 ")");
 }

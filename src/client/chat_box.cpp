@@ -114,8 +114,9 @@ double Chat::draw_line(const Line& line, const Rect& box, double bottom) {
     const double width = box.width();
     double top = bottom - height_of(line.shown, width);
     double scale = 1;
-    if (top < box.top) {
-        const double text_height = std::max(1.0, height_of(text, width));
+    if (top < box.top + margin) {
+        // The line that ends at the top edge is squashed, or stretched a little, to meet it.
+        const double text_height = std::max(1.0, height_of(text.empty() ? " " : text, width));
         scale = std::max(0.0, 1 - (box.top - top) / text_height);
         top = box.top;
     }

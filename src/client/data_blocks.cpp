@@ -99,17 +99,24 @@ void DataBlocks::orx_bdb_close(BlockId id) {
     Block* block = xOrx_bdb_get(id);
     if (!block) return;
     if (block->change_min < block->change_max) {
-        const auto offset = static_cast<std::int32_t>(block->change_min);
-        const auto length = static_cast<std::int32_t>(block->change_max - block->change_min);
-        core_.diagnostics.log("Sending bytes: ",
-                              sizeof id + sizeof offset + sizeof length + length);
-        core_.connection.send(wire::MSG_BDB_WRITE, id, offset, length,
-                              wire::Bytes(block->buffer).subspan(offset, length));
+        send_changes(id, *block);
     } else if (block->locked) {
         core_.connection.send(wire::MSG_BDB_WRITE, id, wire::release_lock);
     }
     block->opened = false;
     core_.diagnostics.log("Closing BDB ", id);
+}
+
+void DataBlocks::send_changes(BlockId id, const Block& block) {
+    const std::size_t length = block.change_max - block.change_min;
+    wire::Writer& message = core_.connection.outbox().Xandor_preparesend();
+    message.s32(id).u32(block.change_min).u32(length);
+    if (length > message.room()) {
+        core_.diagnostics.log("Resizing send buffer to fit ", length, " more bytes");
+    }
+    message.bytes(wire::Bytes(block.buffer).subspan(block.change_min, length));
+    core_.diagnostics.log("Sending bytes: ", message.written().size());
+    core_.connection.Xandor_send(wire::MSG_BDB_WRITE);
 }
 
 void DataBlocks::orx_bdb_seek(BlockId id, int position) {

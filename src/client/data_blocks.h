@@ -69,6 +69,7 @@ private:
     Block* xOrx_bdb_get(BlockId id);
     void require_number_type(BlockValueType type) const;
     void on_data(BlockId id, std::int32_t length, wire::Reader& message);
+    void send_changes(BlockId id, const Block& block);
 
     Core& core_;
     std::map<BlockId, Block> blocks_;

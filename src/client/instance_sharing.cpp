@@ -90,7 +90,7 @@ SyncId InstanceSync::share(const platform::Instance& instance, wire::SyncType ty
     if (record.full_sync) {
         for (const PendingVariable& variable : pending_) {
             record.variables.set_precision(variable.name, variable.precision);
-            record.variables.set(variable.name, variable.value);
+            record.variables.announce(variable.name, variable.value);
             record.variable_names.push_back(variable.name);
         }
         if (const MaybeValue own_room = self_.variable("room")) {

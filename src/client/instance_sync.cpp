@@ -127,7 +127,7 @@ void InstanceSync::orx_instance_handover(SyncKey key) {
 }
 
 void InstanceSync::orx_instance_handover_all() {
-    for (const SyncedInstance* record : records()) {
+    for (const SyncedInstance* record : records_.in_order()) {
         if (record->is_linked()) orx_instance_handover(record->syncID);
     }
 }
@@ -145,6 +145,24 @@ bool InstanceSync::orx_instance_sync_destroy_silent(SyncKey key) {
     return records_.remove(record->syncID);
 }
 
+platform::InstanceId InstanceSync::Xandor_instanceID(int index) const {
+    return field_or(records_.at(index), &SyncedInstance::instance_id, platform::InstanceId::none);
+}
+
+bool InstanceSync::Xandor_instance_isfull(int index) const {
+    return field_or(records_.at(index), &SyncedInstance::full_sync, false);
+}
+
+int InstanceSync::Xandor_instance_varN(SyncKey key) const {
+    const SyncedInstance* record = find(key);
+    return record ? static_cast<int>(record->variable_names.size()) : 0;
+}
+
+std::string_view InstanceSync::Xandor_instance_get_varname(SyncKey key, int k) const {
+    if (k < 0 || k >= Xandor_instance_varN(key)) return {};
+    return find(key)->variable_names[k];
+}
+
 void InstanceSync::Xandor_clear_instances() {
     records_.clear();
     instance_map_.clear();
@@ -152,7 +170,7 @@ void InstanceSync::Xandor_clear_instances() {
 
 void InstanceSync::send_changes() {
     Connection& connection = core_.connection;
-    for (SyncedInstance* record : records()) {
+    for (SyncedInstance* record : records_.in_order()) {
         if (record->full_sync && record->owner != self_.orx_self_playerid()) {
             smoothing_.Xandor_updateposition(record->track);
         }

@@ -102,8 +102,14 @@ public:
 
     /// Null for an instance that is not synced.
     const SyncedInstance* Xandor_instance_find(SyncKey key) const { return find(key); }
-    /// In the order of their arrival.
-    const std::vector<SyncedInstance*>& records() const { return records_.in_order(); }
+
+    /// For a game that places the copies itself: the records, in the order of their arrival. One
+    /// that is not there reads as none, 0 or "".
+    int Xandor_instanceN() const { return records_.size(); }
+    platform::InstanceId Xandor_instanceID(int index) const;
+    bool Xandor_instance_isfull(int index) const;
+    int Xandor_instance_varN(SyncKey key) const;
+    std::string_view Xandor_instance_get_varname(SyncKey key, int k) const;
 
     /// Also smooths the copies that follow another owner.
     void send_changes();

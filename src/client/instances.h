@@ -22,12 +22,21 @@ using VariableMap = base::TextMap<base::Value>;
 /// The user event in which a synced instance may read its `variable_map`.
 inline constexpr int synced_variables_notice = 12;
 
+/// Travels as "timeline_index", "timeline_position" and "timeline_speed". The runtime plays no
+/// timelines: what these mean is up to the game.
+struct Timeline {
+    double index = -1;
+    double position = 0;
+    double speed = 1;
+};
+
 /// A plain instance can be synced too; it just has no use for these fields.
 class SharedInstance : public platform::Instance {
 public:
     /// Who synced it; 0 until then. It does not follow a handover: `orx_instance_get_owner` does.
     PlayerId owner = 0;
     SyncId syncID = SyncId::none;
+    Timeline timeline;
     /// Null outside the synced variables notice.
     const VariableMap* variable_map = nullptr;
 

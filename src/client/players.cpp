@@ -82,8 +82,9 @@ bool Players::Xandor_other_index_changed(PlayerId id) {
 }
 
 void Players::smooth() {
-    for (PlayerRecord* record : records_.in_order())
+    for (PlayerRecord* record : records_.in_order()) {
         smoothing_.Xandor_updateposition(record->track);
+    }
 }
 
 MaybeValue Players::find(PlayerId id, std::string_view name) const {

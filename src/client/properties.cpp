@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "client/instances.h"
 #include "platform/runtime.h"
 
 namespace client {
 namespace {
 
 using base::Value;
+using platform::Button;
 using platform::Instance;
 using Own = const Instance&;
 
@@ -32,6 +34,19 @@ constexpr Property axis(std::string_view name) {
             [](Instance& it, double value) { it.*Field.*Axis = value; }};
 }
 
+template <double Timeline::*Field>
+constexpr Property timeline(std::string_view name) {
+    return {name,
+            [](Own it) -> Value {
+                const auto* shared = dynamic_cast<const SharedInstance*>(&it);
+                return (shared ? shared->timeline : Timeline{}).*Field;
+            },
+            [](Instance& it, double value) {
+                auto* shared = dynamic_cast<SharedInstance*>(&it);
+                if (shared) shared->timeline.*Field = value;
+            }};
+}
+
 const platform::Sprite* sprite_of(Own it) {
     return it.runtime().sprites.find(it.sprite_index);
 }
@@ -40,8 +55,16 @@ base::Vec2 sprite_size(Own it) {
     return it.runtime().sprites.size(it.sprite_index) * it.image_scale;
 }
 
-const base::Rect& view_of(Own it) {
-    return it.runtime().display.view().area;
+base::Vec2 sprite_origin(Own it) {
+    return sprite_of(it) ? sprite_of(it)->origin : base::Vec2{};
+}
+
+const platform::View& view_of(Own it) {
+    return it.runtime().display.view();
+}
+
+const platform::Input& input_of(Own it) {
+    return it.runtime().input;
 }
 
 constexpr Property properties[] = {
@@ -54,6 +77,9 @@ constexpr Property properties[] = {
     plain<&Instance::image_speed>("image_speed"),
     plain<&Instance::image_angle>("image_angle"),
     plain<&Instance::image_alpha>("image_alpha"),
+    timeline<&Timeline::index>("timeline_index"),
+    timeline<&Timeline::position>("timeline_position"),
+    timeline<&Timeline::speed>("timeline_speed"),
     {"visible", [](Own it) -> Value { return it.visible; },
      [](Instance& it, double value) { it.visible = base::is_true(value); }},
     {"sprite_index", [](Own it) -> Value { return to_number(it.sprite_index); },
@@ -66,12 +92,15 @@ constexpr Property properties[] = {
     {"sprite_frames", [](Own it) -> Value { return sprite_of(it) ? sprite_of(it)->frames : 0; }},
     {"sprite_width", [](Own it) -> Value { return sprite_size(it).x; }},
     {"sprite_height", [](Own it) -> Value { return sprite_size(it).y; }},
+    {"sprite_origin_x", [](Own it) -> Value { return sprite_origin(it).x; }},
+    {"sprite_origin_y", [](Own it) -> Value { return sprite_origin(it).y; }},
     {"box_left", [](Own it) -> Value { return it.box().left; }},
     {"box_top", [](Own it) -> Value { return it.box().top; }},
     {"box_right", [](Own it) -> Value { return it.box().right; }},
     {"box_bottom", [](Own it) -> Value { return it.box().bottom; }},
     {"room", [](Own it) -> Value { return to_number(it.runtime().rooms.current()); }},
-    {"room_count", [](Own it) -> Value { return it.runtime().rooms.count(); }},
+    {"first_room", [](Own) -> Value { return to_number(platform::RoomId::first); }},
+    {"last_room", [](Own it) -> Value { return it.runtime().rooms.count() - 1; }},
     {"room_name", [](Own it) -> Value { return it.runtime().rooms.room().name; }},
     {"room_width", [](Own it) -> Value { return it.runtime().rooms.size().x; }},
     {"room_height", [](Own it) -> Value { return it.runtime().rooms.size().y; }},
@@ -79,17 +108,28 @@ constexpr Property properties[] = {
     {"room_backdrop",
      [](Own it) -> Value { return to_number(it.runtime().rooms.room().backdrop); }},
     {"views_enabled", [](Own it) -> Value { return it.runtime().display.views.enabled; }},
-    {"view_left", [](Own it) -> Value { return view_of(it).left; }},
-    {"view_top", [](Own it) -> Value { return view_of(it).top; }},
-    {"view_width", [](Own it) -> Value { return view_of(it).width(); }},
-    {"view_height", [](Own it) -> Value { return view_of(it).height(); }},
-    {"view_follow", [](Own it) -> Value { return to_number(it.runtime().display.view().follow); }},
+    {"current_view", [](Own it) -> Value { return it.runtime().display.current_view(); }},
+    {"view_visible", [](Own it) -> Value { return view_of(it).visible; }},
+    {"view_left", [](Own it) -> Value { return view_of(it).area.left; }},
+    {"view_top", [](Own it) -> Value { return view_of(it).area.top; }},
+    {"view_width", [](Own it) -> Value { return view_of(it).area.width(); }},
+    {"view_height", [](Own it) -> Value { return view_of(it).area.height(); }},
+    {"port_left", [](Own it) -> Value { return view_of(it).port.left; }},
+    {"port_top", [](Own it) -> Value { return view_of(it).port.top; }},
+    {"port_width", [](Own it) -> Value { return view_of(it).port.width(); }},
+    {"port_height", [](Own it) -> Value { return view_of(it).port.height(); }},
+    {"view_follow", [](Own it) -> Value { return to_number(view_of(it).follow); }},
     {"cursor_sprite",
      [](Own it) -> Value { return to_number(it.runtime().display.cursor_sprite); }},
-    {"pointer_x", [](Own it) -> Value { return it.runtime().input.room_pointer().x; }},
-    {"pointer_y", [](Own it) -> Value { return it.runtime().input.room_pointer().y; }},
-    {"last_key", [](Own it) -> Value { return platform::to_number(it.runtime().input.last_key); }},
-    {"typed_text", [](Own it) -> Value { return it.runtime().input.typed_text; }},
+    {"pointer_x", [](Own it) -> Value { return input_of(it).room_pointer().x; }},
+    {"pointer_y", [](Own it) -> Value { return input_of(it).room_pointer().y; }},
+    {"left_button", [](Own it) -> Value { return input_of(it).held(Button::left); }},
+    {"right_button", [](Own it) -> Value { return input_of(it).held(Button::right); }},
+    {"middle_button", [](Own it) -> Value { return input_of(it).held(Button::middle); }},
+    {"last_key", [](Own it) -> Value { return platform::to_number(input_of(it).last_key); }},
+    {"recent_key", [](Own it) -> Value { return platform::to_number(input_of(it).recent_key()); }},
+    {"recent_character", [](Own it) -> Value { return input_of(it).recent_character(); }},
+    {"typed_text", [](Own it) -> Value { return input_of(it).typed_text; }},
 };
 
 const Property* find_property(std::string_view name) {

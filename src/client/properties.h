@@ -9,11 +9,11 @@
 
 namespace client {
 
-/// Besides those that can be set, a few of the sprite, the room, the view and the input.
+/// Besides those that can be set, those of the sprite, the room, the view and the input.
 std::optional<base::Value> Xandor_variable_local_get(const platform::Instance& instance,
                                                      std::string_view name);
-/// Position, depth, visibility, sprite and image properties. Any other name is ignored, and so is
-/// anything but a finite number.
+/// Position, depth, visibility, sprite, image and timeline properties. Any other name is ignored,
+/// and so is anything but a finite number.
 void Xandor_variable_local_set(platform::Instance& instance, std::string_view name,
                                base::ValueView value);
 

@@ -1,6 +1,7 @@
 #include "client/teams.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace client {
 namespace {
@@ -82,7 +83,7 @@ double Teams::orx_team_score_get(int team) const {
 }
 
 void Teams::orx_team_score_set(int team, double score) {
-    if (!has_score(team)) return;
+    if (!std::in_range<std::uint8_t>(team)) return;
     core_.connection.send(wire::MSG_TEAM_SCORE, static_cast<std::uint8_t>(team),
                           static_cast<float>(score));
 }

@@ -16,15 +16,23 @@ MaybeValue Variables::find(std::string_view name) const {
 
 bool Variables::set(std::string_view name, base::ValueView value) {
     Entry& named = entry(name);
+    const std::optional<base::Value>& held = named.second.value;
+    const bool is_new = !held;
+    if (is_new || held->view() != value) change(named, value);
+    return is_new;
+}
+
+void Variables::announce(std::string_view name, base::ValueView value) {
+    change(entry(name), value);
+}
+
+void Variables::change(Entry& named, base::ValueView value) {
     Variable& variable = named.second;
-    const bool is_new = !variable.value;
-    if (!is_new && variable.value->view() == value) return false;
     variable.value = base::Value(value);
     if (variable.changes < max_noted_changes) {
         ++variable.changes;
         changed_.push_back(&named);
     }
-    return is_new;
 }
 
 void Variables::keep(std::string_view name, base::ValueView value) {

@@ -24,6 +24,8 @@ public:
 
     /// True when the name is new.
     bool set(std::string_view name, base::ValueView value);
+    /// As `set`, but it will be sent even if it is the value held.
+    void announce(std::string_view name, base::ValueView value);
     /// As `set`, but nothing will be sent.
     void keep(std::string_view name, base::ValueView value);
     /// Also for a name that has no value yet.
@@ -48,6 +50,7 @@ private:
     using Entry = base::TextMap<Variable>::value_type;
 
     Entry& entry(std::string_view name);
+    void change(Entry& named, base::ValueView value);
 
     base::TextMap<Variable> variables_;
     std::vector<Entry*> changed_;

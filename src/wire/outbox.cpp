@@ -1,6 +1,15 @@
 #include "wire/outbox.h"
 
 namespace wire {
+namespace {
+
+constexpr std::size_t usual_message_size = 512;
+
+}  // namespace
+
+Outbox::Outbox(std::size_t max_names) : max_names_(max_names) {
+    message_.reserve(usual_message_size);
+}
 
 Writer& Outbox::Xandor_preparesend() {
     message_.clear();

@@ -32,8 +32,7 @@ struct Relayed {
 class Outbox : base::Pinned {
 public:
     /// Each variable cache remembers at most `max_names` names; later ones are always spelt out.
-    explicit Outbox(std::size_t max_names = std::numeric_limits<std::size_t>::max())
-        : max_names_(max_names) {}
+    explicit Outbox(std::size_t max_names = std::numeric_limits<std::size_t>::max());
 
     /// Composes and frames a message. A number travels in the width of its type:
     /// `send(MSG_CHAT, std::uint32_t{colour}, text)`. False as for `Xandor_send`.

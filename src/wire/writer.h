@@ -14,7 +14,10 @@ class Writer {
 public:
     bool ok() const { return ok_; }
     Bytes written() const { return bytes_; }
+    /// How many more bytes it can take before it must grow.
+    std::size_t room() const { return bytes_.capacity() - bytes_.size(); }
 
+    void reserve(std::size_t size) { bytes_.reserve(size); }
     void clear() {
         bytes_.clear();
         ok_ = true;

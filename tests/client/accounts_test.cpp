@@ -157,8 +157,8 @@ TEST_F(Logins, AKickLogsOutAndForgetsWhatCameWithTheLogin) {
         (std::vector<double>{
             1.0 * runtime.stage.count(object::other_player), 1.0 * client.players.orx_other_count(),
             1.0 * client.storage.orx_ini_player_size(),
-            client.globals.orx_global_get_real("weather"), 1.0 * client.instances.records().size(),
-            1.0 * client.friends.orx_friend_count(),
+            client.globals.orx_global_get_real("weather"),
+            1.0 * client.instances.Xandor_instanceN(), 1.0 * client.friends.orx_friend_count(),
             1.0 * client.achievements.orx_achievement_count(), client.teams.orx_team_score_get(1),
             1.0 * client.statistics.orx_statistic_count(),
             1.0 * client.sessions.orx_session_count()}),

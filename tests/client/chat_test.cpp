@@ -108,6 +108,13 @@ TEST_F(Chatting, DrawsOnlyWhatFitsAndSquashesTheTopLine) {
     EXPECT_EQ(drawn[2].position.y, 100);
     EXPECT_EQ(drawn[2].vertical_scale, 0.5);
 
+    chat.orx_chat_bind_pos(300, 103 + 2 * line, 100, 100);
+    capture_frame();
+    ASSERT_EQ(drawn.size(), 2U) << "a gap of a few pixels gets no sliver of a third line";
+    EXPECT_EQ(drawn[1].position.y, 100);
+    EXPECT_DOUBLE_EQ(drawn[1].vertical_scale, 1 + 3 / line);
+
+    chat.orx_chat_bind_pos(300, 100 + 2.5 * line, 100, 100);
     tap(Key::enter);
     type("a#");
     run(12);

@@ -35,6 +35,13 @@ TEST_F(Blocks, ClosingSendsTheChangedRangeOrReleasesTheLock) {
         blocks.orx_bdb_write_real(5, bdb_u8, 255);
     }
     EXPECT_THAT(close(), ElementsAre(message(77, 5, 2, 6, Raw{255, 3, 4, 5, 6, 255})));
+
+    open();
+    blocks.orx_bdb_write_hex(5, std::string(1200, 'F'));
+    log.lines.clear();
+    EXPECT_THAT(close(), ElementsAre(message(77, 5, 0, 600, Raw(600, 255))));
+    EXPECT_THAT(log.lines, ElementsAre("Resizing send buffer to fit 600 more bytes",
+                                       "Sending bytes: 612", "Closing BDB 5"));
 }
 
 TEST_F(Blocks, EveryTypeReadsBackAlsoPastTheOldEnd) {

@@ -115,7 +115,9 @@ TEST_F(Features, Teams) {
     teams.orx_team_score_add(2, 1);
     teams.orx_team_score_add(2, 2);
     teams.orx_team_score_add(258, 2);
-    EXPECT_THAT(heard(), ElementsAre(message(7, u8{2}, 51.0F), message(7, u8{2}, 52.0F)));
+    teams.orx_team_score_set(12, 3);
+    EXPECT_THAT(heard(), ElementsAre(message(7, u8{2}, 51.0F), message(7, u8{2}, 52.0F),
+                                     message(7, u8{12}, 3.0F)));
 }
 
 TEST_F(Features, Sessions) {
@@ -154,7 +156,7 @@ TEST_F(Features, Versus) {
     EXPECT_THAT(calls(), ElementsAre("plain"));
     EXPECT_FALSE(client.versus.orx_vs_ready());
     EXPECT_EQ(client.players.orx_other_count(), 0);
-    EXPECT_THAT(client.instances.records(), IsEmpty());
+    EXPECT_EQ(client.instances.Xandor_instanceN(), 0);
 
     introduce(9, "Bob");
     run();

@@ -120,7 +120,7 @@ TEST_F(Sync, MessagesOfOneFrameLeaveAsManyCopiesAsRecords) {
     say(8, bob, u16{1}, Raw{0xd0, 60, 200, 0, 0x08});
     EXPECT_EQ(copy()->position.x, 200);
     EXPECT_EQ(runtime.stage.count(object::token), 1);
-    EXPECT_EQ(instances.records().size(), 1U);
+    EXPECT_EQ(instances.Xandor_instanceN(), 1);
     EXPECT_THAT(heard(), IsEmpty());
 }
 
@@ -136,13 +136,30 @@ TEST_F(Sync, TheOwnerStreamsVariablesAndPosition) {
     EXPECT_THAT(heard(), ElementsAre(message(62, u16{5001}, 105, 100, Raw{0x99, 0, 0})));
     EXPECT_THAT(heard(), ElementsAre(message(62, u16{5001}, 105, 100, Raw{0x80, 0, 0})));
     EXPECT_THAT(heard(), IsEmpty());
-    EXPECT_THAT(instances.Xandor_instance_find(token)->variable_names, ElementsAre("hp", "mood"));
+    EXPECT_EQ(instances.Xandor_instanceID(0), token.id());
+    EXPECT_TRUE(instances.Xandor_instance_isfull(0));
+    EXPECT_EQ(instances.Xandor_instance_varN(token), 2);
+    EXPECT_EQ(instances.Xandor_instance_get_varname(token, 1), "mood");
+    EXPECT_EQ(instances.Xandor_instance_get_varname(token, 2), "");
 
     instances.orx_instance_handover(token);
     say(63, u16{5001}, bob);
     EXPECT_THAT(heard(), ElementsAre(message(63, u16{5001})));
     EXPECT_EQ(instances.orx_instance_get_owner(token), 9);
     EXPECT_EQ(token.position.x, 105) << "stays until its new owner moves it";
+}
+
+TEST_F(Sync, AFullSyncRepeatsEveryVariableEvenTheRoomThatItsRecordStartsWith) {
+    instances.orx_instance_sync(*runtime.stage.create(object::token), is_full, {"room"});
+    EXPECT_THAT(heard(), ElementsAre(StartsWith("29:"), message(61, u16{5001}, named("room", 0))));
+}
+
+TEST_F(Sync, ACopyPassesOnTheTimelineItCameWith) {
+    say(26, bob, Raw{0xd1, 60, 100, 0, 0x08}, named("timeline_position", 40));
+    instances.orx_instance_sync(*copy(), is_onetime, {"timeline_index", "timeline_position"});
+    EXPECT_THAT(heard(),
+                ElementsAre(message(26, Raw{0xd2, 60, 100, 0, 0x08}, named("timeline_index", -1),
+                                    named("timeline_position", 40))));
 }
 
 TEST_F(Sync, AFullCopyFollowsItsOwnerUntilItIsHandedOver) {
@@ -166,7 +183,7 @@ TEST_F(Sync, LeavingARoomEndsExtendedInstancesAndDropsFullOnesSilently) {
     runtime.rooms.go_to_next();
     run(2);
     EXPECT_THAT(heard(), ElementsAre(message(3, named("room", 1)), message(9, u16{5002})));
-    EXPECT_THAT(instances.records(), IsEmpty());
+    EXPECT_EQ(instances.Xandor_instanceN(), 0);
 }
 
 TEST_F(Sync, NumbersGoRoundAndWithNoneFreeAnInstanceStaysLocal) {

@@ -50,7 +50,7 @@ TEST_F(CursorHolding, APressLiftsOneObjectAndTheReleaseSharesIt) {
     games::let_go_at(*this, box());
     EXPECT_EQ(holding.item, ObjectId::none);
     EXPECT_EQ(count(pebble), 2);
-    EXPECT_EQ(client().instances.records().size(), 1);
+    EXPECT_EQ(client().instances.Xandor_instanceN(), 1);
 }
 
 TEST_F(CursorHolding, ABoxKeepsOneTypeAndGivesItOnlyInThePause) {

@@ -41,7 +41,7 @@ TEST_F(Combat, ProjectilesThatTouchNothingLastTheirTime) {
     for (const auto& [projectile, steps] : cases) {
         shoot(projectile);
         EXPECT_EQ(lifetime(projectile), steps) << object_name(projectile);
-        EXPECT_THAT(game.client().instances.records(), testing::IsEmpty());
+        EXPECT_EQ(game.client().instances.Xandor_instanceN(), 0);
     }
     for (const ObjectId spark : {Object::arrow_part1, Object::arrow_part2, Object::arrow_part3}) {
         EXPECT_EQ(game.count(spark), 0);
