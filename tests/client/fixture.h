@@ -68,7 +68,7 @@ public:
     }
 
     void XWindow_totalstep() override { ++window_steps; }
-    void XWindow_totaldraw(platform::Canvas&) override { ++window_draws; }
+    void XWindow_totaldraw() override { ++window_draws; }
     void orx_show_message(std::string_view text) override { note("toast ", text); }
     void XHandler_login_callback(int code) override { note("login window ", code); }
     void XHandler_register_callback(int code) override { note("register window ", code); }
