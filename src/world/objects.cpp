@@ -1,15 +1,23 @@
 #include "world/objects.h"
 
-namespace world {
+#include <utility>
 
-std::string_view object_name(platform::ObjectId object) {
-    switch (platform::to_number(object)) {
-#define OBJECT(name, number) \
-    case number: return #name;
+namespace world {
+namespace {
+
+constexpr std::pair<platform::ObjectId, std::string_view> names[] = {
+#define OBJECT(name, number) {Object::name, #name},
 #include "world/objects.inc"
 #undef OBJECT
-        default: return {};
+};
+
+}  // namespace
+
+std::string_view object_name(platform::ObjectId object) {
+    for (const auto& [id, name] : names) {
+        if (id == object) return name;
     }
+    return {};
 }
 
 }  // namespace world

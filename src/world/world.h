@@ -38,7 +38,7 @@ using platform::SpriteId;
 class World : base::Pinned {
 public:
     /// Defines the world's object types.
-    World(platform::Runtime& runtime, client::Client& client, windows::WindowSet& windows);
+    World(platform::Runtime& runtime, client::Client& client, windows::WindowSet& window_set);
     /// Before the first frame.
     void connect(InventoryLink& inventory) { inventory_ = &inventory; }
 
