@@ -36,10 +36,7 @@ void GroundItem::on_step() {
 }
 
 void GroundItem::on_room_end() {
-    if (!drag_ || transfer_) return;
-    put_back();
-    // If the game is closing, no further frame will save it.
-    inventory_.save_inventory_database();
+    if (drag_ && !transfer_) put_back();
 }
 
 void GroundItem::depart() {

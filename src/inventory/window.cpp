@@ -59,7 +59,7 @@ public:
     using Actor::Actor;
 
     void on_draw(Canvas&) override {
-        if (world_.panels.open_inventory) draw_panel_ground(world_);
+        if (world_.panels.open_inventory) draw_panel_ground(world_, sprite::exit_icon);
     }
 
     void on_draw_overlay(Canvas& canvas) override {

@@ -2,7 +2,7 @@
 
 #include "client/client.h"
 #include "world/drawing.h"
-#include "world/world.h"
+#include "world/hud/buttons.h"
 
 namespace world {
 
@@ -21,11 +21,12 @@ void toggle_panel(World& world, bool Panels::*open, Key key) {
     if (input.pressed(Key::escape) || input.pressed(Key::backspace)) set_open(false);
 }
 
-void draw_panel_ground(World& world) {
+void draw_panel_ground(World& world, SpriteId close_mark) {
     const Rect screen = Rect::at(world.view_corner(), world.overlay_size());
     draw_panel(world.runtime, sprite::window_panel, 0, screen.grown(-16), 32);
     if (world.runtime.options.is_touch()) {
-        world.runtime.canvas.draw_sprite(sprite::exit_icon, 0, screen.top_left() + Vec2{32, 32});
+        world.runtime.canvas.draw_sprite(
+            close_mark, 0, screen.top_left() + button_centre(world, HudButton::close));
     }
 }
 

@@ -2,6 +2,7 @@
 // screen, so only one of them opens at a time; the touch build's chat panel opens regardless.
 #pragma once
 
+#include "platform/ids.h"
 #include "platform/keys.h"
 
 namespace world {
@@ -25,6 +26,6 @@ struct Panels {
 void toggle_panel(World& world, bool Panels::*open, platform::Key key);
 
 /// In the world pass: the ground of a screen-filling panel, with the touch build's close mark.
-void draw_panel_ground(World& world);
+void draw_panel_ground(World& world, platform::SpriteId close_mark);
 
 }  // namespace world

@@ -69,7 +69,7 @@ public:
 
     void on_draw(Canvas& canvas) override {
         if (!world_.panels.open_stat) return;
-        draw_panel_ground(world_);
+        draw_panel_ground(world_, sprite::exit_icon);
         for (const Stat& stat : stats) {
             canvas.draw_sprite(sprite::spr_add, 0, button_place(world_, stat));
         }

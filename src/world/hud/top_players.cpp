@@ -50,7 +50,7 @@ public:
     }
 
     void on_draw(Canvas&) override {
-        if (world_.panels.open_high_score) draw_panel_ground(world_);
+        if (world_.panels.open_high_score) draw_panel_ground(world_, sprite::spr_exit);
     }
 
     void on_draw_overlay(Canvas& canvas) override {
