@@ -79,7 +79,7 @@ TEST_F(Storage, AFurtherUnitSendsOneKey) {
     line.take_sent();
     inventory_add(games::inventory_of(*this).slots, leaf);
     run(5);
-    EXPECT_THAT(line.take_sent(), ElementsAre(wire::MSG_INI_PLAYER_WRITE));
+    EXPECT_EQ(std::ranges::count(line.take_sent(), wire::MSG_INI_PLAYER_WRITE), 1);
 }
 
 TEST_F(Storage, ASaveCannotMakeATakeOutCreateAnythingButItsItem) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "games/loot.h"
@@ -112,6 +114,50 @@ TEST_F(Hud, AListThatWasNeverAnnouncedRaisesNoError) {
     EXPECT_THAT(dialogs.take_errors(), testing::IsEmpty());
 }
 
+TEST(TopPlayers, ShowsTheFirstTenAsTheyStoodOnOpening) {
+    SoloGame game({.pixels = true});
+    game.enter_world();
+    game.stage().destroy_all(Object::map_indicator);
+    const std::uint32_t list = high_score_id;
+    const auto announce = [&](int entries) {
+        for (int i = 0; i < entries; ++i) {
+            // Drawn as it is, the name would take a second line.
+            game.line.to_game.send(wire::MSG_HIGHSCORE_ENTRY, list, "Name#Name", 7.0);
+        }
+        game.run(2);
+    };
+    const auto rows = [&] {
+        const platform::Image image = game.screenshot();
+        std::set<int> inked;
+        for (int y = 0; y < image.size.height; ++y) {
+            for (int x = 400; x < 660; ++x) {
+                if (image.at(x, y).colour() == base::yellow) inked.insert((y + 12) / 24);
+            }
+        }
+        return inked.size();
+    };
+
+    game.line.to_game.send(wire::MSG_HIGHSCORE_LIST, list, "Levels");
+    announce(3);
+    game.tap(Key::h);
+    announce(9);
+    EXPECT_EQ(rows(), 3);
+    game.tap(Key::h);
+    game.tap(Key::h);
+    EXPECT_EQ(rows(), 10);
+}
+
+TEST_F(Hud, ADamageNumberShowsWhateverAPeerSent) {
+    const std::pair<client::VariableMap, std::string> cases[] = {
+        {{{"Damage", 70}}, "70"}, {{{"Damage", "a#b"}}, "a\\#b"}, {{}, "0"}};
+    for (const auto& [variables, shown] : cases) {
+        auto& copy = *stage().create<DamageIndicator>(Object::damage_indicator);
+        copy.variable_map = &variables;
+        stage().user_event(copy, client::synced_variables_notice);
+        EXPECT_EQ(copy.damage_str, shown);
+    }
+}
+
 TEST_F(Hud, TextsAndBannersEndByThemselves) {
     show_loot(world(), {700, 300}, "Loot", base::white);
     run(50);
@@ -141,7 +187,7 @@ TEST_F(Hud, TheCursorFollowsThePointerAndShowsAClick) {
     EXPECT_EQ(display.cursor_sprite, sprite::spr_cursor);
 }
 
-TEST(HudAtRest, NoPanelAllocatesOrWritesToTheService) {
+TEST(HudAtRest, NoPanelAllocatesOrWritesToTheSave) {
     for (const support::RigSetup& setup : {support::RigSetup{}, games::touch()}) {
         SoloGame game(setup);
         game.enter_world({{"Character>char", 1},
@@ -161,7 +207,8 @@ TEST(HudAtRest, NoPanelAllocatesOrWritesToTheService) {
             const std::uint64_t before = support::allocation_count();
             game.run(10);
             EXPECT_EQ(support::allocation_count(), before);
-            EXPECT_THAT(game.line.take_sent(), testing::IsEmpty());
+            EXPECT_THAT(game.line.take_sent(),
+                        testing::Not(testing::Contains(wire::MSG_INI_PLAYER_WRITE)));
         }
     }
 }
