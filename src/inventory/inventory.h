@@ -34,10 +34,11 @@ public:
 
     /// Defines the kind's ground item, of the class T. The row must outlive the inventory.
     template <class T>
-    void define_kind(const ItemKind& kind, std::vector<platform::ObjectId> collides_with = {}) {
+    void define_kind(const ItemKind& kind,
+                     const std::vector<platform::ObjectId>& collides_with = {}) {
         kinds_[kind.item_id()] = &kind;
         world_.define_shareable<T>(
-            {.id = kind.object, .sprite = kind.icon, .collides_with = std::move(collides_with)},
+            {.id = kind.object, .sprite = kind.icon, .collides_with = collides_with},
             std::ref(*this), std::cref(kind));
     }
     /// Null for a number that is no kind.
