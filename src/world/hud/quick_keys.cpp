@@ -54,7 +54,7 @@ bool skill_shows(const World& world) {
 }
 
 void draw_key_label(Canvas& canvas, Vec2 button, std::string_view label) {
-    draw_label(canvas, button - Vec2{16, 0}, label, font::ttfDifiner);
+    draw_label(canvas, button - Vec2{27, 0}, label, font::ttfDifiner);
 }
 
 Colour button_colour(bool pressed_in) {
