@@ -26,16 +26,15 @@ void crowded_frame(benchmark::State& state) {
     }
     game.run();
     // Enemies are the dearest kind of instance: they wander, collide and draw a label.
-    while (game.stage().count() < state.range(0)) {
+    for (int added = 0; added < state.range(0); ++added) {
         game.stage().create(Object::frog, random_spawn_point(runtime));
     }
     game.run(100);
-    state.counters["enemies"] = game.count(Object::enemy);
     for ([[maybe_unused]] auto round : state) game.run();
 }
 
 BENCHMARK(crowded_frame)
-    ->ArgNames({"instances", "pixels"})
+    ->ArgNames({"enemies", "pixels"})
     ->Args({500, 0})
     ->Args({5000, 0})
     ->Args({500, 1})

@@ -48,12 +48,9 @@ private:
         return bounded(entry.at("number"), "number", 0, highest_number);
     }
 
-    static Image load_strip(const fs::path& file, Size frame, int frames) {
-        Image strip = load_png(file);
-        const auto [width, height] = strip.size;
-        if (std::max(width, height) > max_texture_side) {
-            throw base::FileError(file, "is too large");
-        }
+    static Picture load_strip(const fs::path& file, Size frame, int frames) {
+        Picture strip = Picture::load(file);
+        const auto [width, height] = strip.size();
         if (width % frame.width != 0 || height % frame.height != 0 ||
             (width / frame.width) * (height / frame.height) < frames) {
             throw base::FileError(file, "its size does not fit the frames that the manifest lists");
@@ -116,7 +113,7 @@ private:
 
 Rect Sprite::frame_area(double frame) const {
     const int number = base::truncate(base::wrap(frame, frames));
-    const int across = std::max(strip.size.width / std::max(size.width, 1), 1);
+    const int across = std::max(strip.size().width / std::max(size.width, 1), 1);
     const Size place{number % across, number / across};
     return Rect::at(place.vec() * size.vec(), size.vec());
 }

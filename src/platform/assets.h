@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/image.h"
+#include "platform/picture.h"
 
 namespace platform {
 
@@ -23,7 +23,7 @@ struct Sprite {
     Vec2 origin;
     Rect box;
     /// The frames from left to right, in one row or several.
-    Image strip;
+    Picture strip;
 
     /// Where a frame lies in the strip. The number loses its fraction and wraps.
     Rect frame_area(double frame) const;
@@ -58,7 +58,7 @@ struct Placement {
 };
 
 struct Tile {
-    const Image* sheet = nullptr;
+    const Picture* sheet = nullptr;
     int source_x = 0;
     int source_y = 0;
     int x = 0;
@@ -89,7 +89,7 @@ struct Assets {
     std::map<SoundId, Sound> sounds;
     std::vector<Room> rooms;
     /// What the rooms' tiles point into.
-    std::map<std::filesystem::path, std::shared_ptr<const Image>> tile_sheets;
+    std::map<std::filesystem::path, std::shared_ptr<const Picture>> tile_sheets;
 };
 
 /// Throws `base::FileError`.

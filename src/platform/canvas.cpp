@@ -6,9 +6,11 @@ namespace {
 /// A larger copy would make the software renderer ask for more memory than a machine has.
 constexpr double largest_blit = static_cast<double>(max_texture_side) * max_texture_side;
 
+/// The nearest pixel edge, halves upward. Made positive first, so that the cast rounds down.
 int snapped(double coordinate) {
-    constexpr double far = 1 << 24;
-    return base::truncate(std::floor(std::clamp(coordinate, -far, far) + 0.5));
+    constexpr int far = 1 << 24;
+    if (!(coordinate > -far)) return -far;
+    return static_cast<int>(std::min<double>(coordinate, far) + (far + 0.5)) - far;
 }
 
 /// The whole pixels of `source` that show in `port` when it is drawn scaled from `corner`.
@@ -80,7 +82,7 @@ std::optional<Blit> Canvas::plan_blit(const Rect& source, Vec2 position, Vec2 or
     if (how.angle != 0) {
         const double reach = length(destination.size()) + distance(anchor, corner);
         if (!shows(Rect::around(anchor, {}).grown(reach))) return std::nullopt;
-    } else {
+    } else if (hull(destination, pass_.port) != pass_.port) {
         if (!shows(destination)) return std::nullopt;
         part = visible_source(source, corner, scale, pass_.port);
         destination = Rect::between(corner + (part.top_left() - source.top_left()) * scale,
@@ -98,18 +100,18 @@ std::optional<Blit> Canvas::plan_blit(const Rect& source, Vec2 position, Vec2 or
     return how;
 }
 
-void Canvas::draw_image(const Image& image, const Rect& source, Vec2 position, Vec2 origin,
-                        const SpriteStyle& style) {
+void Canvas::draw_picture(const Picture& picture, const Rect& source, Vec2 position, Vec2 origin,
+                          const SpriteStyle& style) {
     const auto how = plan_blit(source, position, origin, style);
     if (!how) return;
-    auto& texture = textures_[&image];
-    if (!texture) texture = renderer_.create_texture(image);
+    auto& texture = textures_[&picture];
+    if (!texture) texture = renderer_.create_texture(picture);
     if (texture) renderer_.blit(*texture, *how);
 }
 
 void Canvas::draw_sprite(SpriteId id, double frame, Vec2 position, const SpriteStyle& style) {
     if (const Sprite* sprite = sprites_.find(id)) {
-        draw_image(sprite->strip, sprite->frame_area(frame), position, sprite->origin, style);
+        draw_picture(sprite->strip, sprite->frame_area(frame), position, sprite->origin, style);
     }
 }
 
@@ -119,7 +121,7 @@ void Canvas::draw_sprite_part(SpriteId id, double frame, const Rect& part, Vec2 
         const Rect area = sprite->frame_area(frame);
         const Rect wanted = part.moved(area.top_left());
         const Rect source = intersection(wanted, area);
-        draw_image(sprite->strip, source, position, wanted.top_left() - source.top_left(), style);
+        draw_picture(sprite->strip, source, position, wanted.top_left() - source.top_left(), style);
     }
 }
 
@@ -176,7 +178,7 @@ Colour Canvas::read_pixel(Vec2 position) {
 
 void Canvas::lose_surfaces() {
     ++generation_;
-    textures_.clear();
+    drop_textures();
 }
 
 }  // namespace platform

@@ -132,7 +132,9 @@ public:
     /// What the current target shows, in the current coordinates.
     Rect visible_area() const;
 
-    /// Drops every texture and surface, as a graphics reset does.
+    /// Frees the textures of sprites and glyphs; each comes back when it is next drawn.
+    void drop_textures() { textures_.clear(); }
+    /// Drops the surfaces too, as a graphics reset does.
     void lose_surfaces();
 
 private:
@@ -169,8 +171,8 @@ private:
     /// The point `origin` of the source lands on `position`. Nothing when none of it would show.
     std::optional<Blit> plan_blit(const Rect& source, Vec2 position, Vec2 origin,
                                   const SpriteStyle& style) const;
-    void draw_image(const Image& image, const Rect& source, Vec2 position, Vec2 origin,
-                    const SpriteStyle& style);
+    void draw_picture(const Picture& picture, const Rect& source, Vec2 position, Vec2 origin,
+                      const SpriteStyle& style);
 
     Renderer& renderer_;
     const Sprites& sprites_;
@@ -178,7 +180,7 @@ private:
     Pass pass_;
     Surface frame_;
     int generation_ = 1;
-    std::unordered_map<const Image*, std::unique_ptr<Texture>> textures_;
+    std::unordered_map<const Picture*, std::unique_ptr<Texture>> textures_;
     /// Kept between calls so that drawing does not allocate.
     std::vector<PixelRect> spans_;
 };

@@ -37,13 +37,13 @@ void Canvas::draw_text(Vec2 position, std::string_view text, const TextStyle& st
             const char32_t character = pop_character(line.text);
             const Glyph glyph = font.glyph(character, resolution);
             const double advance = font.advance(character);
-            if (glyph.image) {
+            if (glyph.picture) {
                 const Vec2 middle = start + Vec2{x + advance / 2, font.line_height() / 2};
                 const Colour colour =
                     style.colours ? blend_at(*style.colours, (middle - block.top_left()) / size)
                                   : pen.colour;
-                draw_image(
-                    *glyph.image, glyph.source, origin + Vec2{x * style.scale.x, 0}, glyph.origin,
+                draw_picture(
+                    *glyph.picture, glyph.source, origin + Vec2{x * style.scale.x, 0}, glyph.origin,
                     {.scale = style.scale / glyph.resolution, .blend = colour, .alpha = pen.alpha});
             }
             x += advance;

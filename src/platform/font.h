@@ -13,7 +13,7 @@ namespace platform {
 
 struct Glyph {
     /// Null for a character that shows nothing.
-    const Image* image = nullptr;
+    const Picture* picture = nullptr;
     Rect source;
     /// The point of the source that lands on the pen, at the top of the line.
     Vec2 origin;

@@ -32,10 +32,12 @@ void Ground::bake(Canvas& canvas, const Room& room) {
 
     const Vec2 size = room.tile_size.vec();
     for (const Tile& tile : room.tiles) {
-        canvas.draw_image(*tile.sheet, Rect::at(Size{tile.source_x, tile.source_y}.vec(), size),
-                          Size{tile.x, tile.y}.vec() + size / 2, size / 2,
-                          {.scale = {tile.flip_x ? -1.0 : 1.0, tile.flip_y ? -1.0 : 1.0}});
+        canvas.draw_picture(*tile.sheet, Rect::at(Size{tile.source_x, tile.source_y}.vec(), size),
+                            Size{tile.x, tile.y}.vec() + size / 2, size / 2,
+                            {.scale = {tile.flip_x ? -1.0 : 1.0, tile.flip_y ? -1.0 : 1.0}});
     }
+    // The tile sheets have done their work, and so has the art of the room before.
+    canvas.drop_textures();
 }
 
 void Ground::draw_backdrop(Canvas& canvas, const Room& room, const Rect& area) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "platform/ids.h"
@@ -38,8 +39,9 @@ struct Image {
     friend bool operator==(const Image&, const Image&) = default;
 };
 
-/// Both throw `base::FileError`.
-Image load_png(const std::filesystem::path& file);
+/// Empty for bytes that are no PNG picture.
+Image decode_png(std::string_view bytes);
+/// Throws `base::FileError`.
 void save_png(const Image& image, const std::filesystem::path& file);
 
 }  // namespace platform

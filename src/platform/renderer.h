@@ -6,7 +6,7 @@
 #include <span>
 
 #include "base/pinned.h"
-#include "platform/image.h"
+#include "platform/picture.h"
 
 namespace platform {
 
@@ -47,7 +47,7 @@ public:
     virtual ~Renderer() = default;
 
     /// Both give null when the device refuses.
-    virtual std::unique_ptr<Texture> create_texture(const Image& image) = 0;
+    virtual std::unique_ptr<Texture> create_texture(const Picture& picture) = 0;
     virtual std::unique_ptr<Texture> create_target(Size size, bool opaque) = 0;
 
     /// Null is the window.

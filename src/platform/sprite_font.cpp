@@ -23,9 +23,10 @@ class SpriteFont final : public Font {
 public:
     SpriteFont(const Sprite& sprite, std::string_view characters, double gap)
         : sprite_(sprite), gap_(gap) {
+        const Image strip = sprite.strip.unpack();
         for (int frame = 0; frame < sprite.frames && !characters.empty(); ++frame) {
             const char32_t character = base::utf8::pop_front(characters);
-            const Rect area = trimmed(sprite.strip, sprite.frame_area(frame));
+            const Rect area = trimmed(strip, sprite.frame_area(frame));
             if (!area.empty()) areas_[character] = area;
         }
     }

@@ -15,11 +15,11 @@ bool Sprites::replace(SpriteId id, const std::filesystem::path& file) {
 
     Sprite sprite{.name = old->name, .origin = old->origin};
     try {
-        sprite.strip = load_png(file);
+        sprite.strip = Picture::load(file);
     } catch (const base::FileError&) {
         return false;
     }
-    sprite.size = sprite.strip.size;
+    sprite.size = sprite.strip.size();
     sprite.box = Rect::at({}, sprite.size.vec());
 
     auto& slot = sprites_[to_number(id)];

@@ -92,7 +92,7 @@ private:
                     "a tile set must have no margin or spacing");
             const fs::path picture = beside(file, json.at("image"));
             auto& sheet = loader_.assets_.tile_sheets[picture];
-            if (!sheet) sheet = std::make_shared<const Image>(load_png(picture));
+            if (!sheet) sheet = std::make_shared<const Picture>(Picture::load(picture));
             set.sheet = sheet.get();
             return set;
         }
@@ -139,7 +139,8 @@ private:
     void add_tile(std::uint32_t gid, int cell) {
         const auto [set, number] = look_up(gid);
         const auto [width, height] = room_.tile_size;
-        const Size sheet = set.sheet && set.tile_size == room_.tile_size ? set.sheet->size : Size{};
+        const Size sheet =
+            set.sheet && set.tile_size == room_.tile_size ? set.sheet->size() : Size{};
         const int across = sheet.width / width;
         require(number < across * (sheet.height / height),
                 "a tile lies outside its sheet, or is not of the map's tile size");

@@ -20,7 +20,7 @@ public:
 private:
     /// Either one sheet of ground tiles or a collection of sprites.
     struct TileSet {
-        const Image* sheet = nullptr;
+        const Picture* sheet = nullptr;
         Size tile_size;
         std::map<int, SpriteId> sprites;
     };

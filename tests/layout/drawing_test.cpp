@@ -15,9 +15,11 @@ platform::Assets banded_sprite() {
     platform::Assets assets = support::bare_assets();
     support::add_block(assets, platform::SpriteId{0}, {200, 100}, base::yellow);
     platform::Sprite sprite = *assets.sprites[0];
+    platform::Image strip = sprite.strip.unpack();
     for (int y = 0; y < 100; ++y) {
-        for (int x = 0; x < 20; ++x) sprite.strip.at(x, y) = platform::Pixel::of(green);
+        for (int x = 0; x < 20; ++x) strip.at(x, y) = platform::Pixel::of(green);
     }
+    sprite.strip = strip;
     assets.sprites[0] = std::make_shared<const platform::Sprite>(sprite);
     return assets;
 }

@@ -9,10 +9,10 @@
 namespace paint {
 namespace {
 
-bool is_blank(const platform::Sprite& sprite, int frame) {
+bool is_blank(const platform::Sprite& sprite, const Image& strip, int frame) {
     const base::Rect area = sprite.frame_area(frame);
     const Image image =
-        cropped(sprite.strip, base::nearest(area.left), base::nearest(area.top), sprite.size);
+        cropped(strip, base::nearest(area.left), base::nearest(area.top), sprite.size);
     return std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.alpha == 0; });
 }
 
@@ -23,8 +23,10 @@ TEST(Assets, EverySpriteLoadsAndShowsSomethingInEachFrame) {
         if (!sprite) continue;
         const bool meant_blank =
             sprite->name == "spr_not_typing" || sprite->name == "spr_no_weapon";
+        const Image strip = sprite->strip.unpack();
         for (int frame = 0; frame < sprite->frames; ++frame) {
-            EXPECT_EQ(is_blank(*sprite, frame), meant_blank) << sprite->name << ", frame " << frame;
+            EXPECT_EQ(is_blank(*sprite, strip, frame), meant_blank)
+                << sprite->name << ", frame " << frame;
         }
     }
 }

@@ -15,7 +15,7 @@ std::optional<T> take_front(std::deque<T>& queue) {
 
 class BlindRenderer final : public Renderer {
 public:
-    std::unique_ptr<Texture> create_texture(const Image&) override {
+    std::unique_ptr<Texture> create_texture(const Picture&) override {
         return std::make_unique<Texture>();
     }
     std::unique_ptr<Texture> create_target(Size, bool) override {

@@ -169,13 +169,14 @@ Assets bare_assets(Size room_size) {
 }
 
 void add_block(Assets& assets, SpriteId id, Size size, Colour colour, int frames) {
+    Image strip({size.width * frames, size.height});
+    std::ranges::fill(strip.pixels, Pixel::of(colour));
     Sprite sprite{.name = "block" + std::to_string(to_number(id)),
                   .size = size,
                   .frames = frames,
                   .origin = size.vec() / 2,
                   .box = Rect::at({}, size.vec()),
-                  .strip = Image({size.width * frames, size.height})};
-    std::ranges::fill(sprite.strip.pixels, Pixel::of(colour));
+                  .strip = std::move(strip)};
     const auto index = static_cast<std::size_t>(id);
     assets.sprites.resize(std::max(assets.sprites.size(), index + 1));
     assets.sprites[index] = std::make_shared<const Sprite>(std::move(sprite));

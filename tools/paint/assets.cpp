@@ -55,6 +55,10 @@ Image strip_of(const Frames& frames) {
     return joined(frames, std::min(fitting, static_cast<int>(frames.size())));
 }
 
+Image load_png(const fs::path& file) {
+    return platform::decode_png(base::read_file(file));
+}
+
 void save_bytes(const std::string& bytes, const fs::path& file) {
     std::ofstream stream(file, std::ios::binary);
     if (!(stream << bytes << std::flush)) throw base::FileError(file, "cannot be written");
@@ -79,7 +83,7 @@ std::vector<fs::path> update_assets(Studio& studio, const fs::path& folder, Mode
         const fs::path file = folder / (is_sprite ? "sprites" : "tiles") / (recipe.name + ".png");
         const Frames frames = studio.finished(recipe);
         if (is_sprite) recipe.heading.blame([&] { check_shape(frames, file, shapes); });
-        update(file, strip_of(frames), platform::load_png, platform::save_png);
+        update(file, strip_of(frames), load_png, platform::save_png);
     }
     for (const SoundFile& sound : synthesize_sounds()) {
         update(folder / "sounds" / (sound.name + ".wav"), sound.bytes, base::read_file, save_bytes);

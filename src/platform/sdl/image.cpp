@@ -1,7 +1,5 @@
 #include "platform/image.h"
 
-#include <cstring>
-
 #include <SDL_image.h>
 
 #include "base/file.h"
@@ -16,24 +14,22 @@ sdl::SurfacePtr sdl::borrow(const Image& image) {
 }
 
 Image sdl::to_image(SDL_Surface& surface) {
-    const SurfacePtr converted(SDL_ConvertSurfaceFormat(&surface, image_format, 0));
-    if (!converted || converted->w == 0) return {};
-    Image image({converted->w, converted->h});
-    for (int y = 0; y < converted->h; ++y) {
-        const auto* row = static_cast<const char*>(converted->pixels) + y * converted->pitch;
-        std::memcpy(&image.at(0, y), row, converted->w * sizeof(Pixel));
-    }
+    // Only a whole conversion knows of palettes and colour keys.
+    const SurfacePtr converted(surface.format->format == image_format
+                                   ? nullptr
+                                   : SDL_ConvertSurfaceFormat(&surface, image_format, 0));
+    const SDL_Surface& source = converted ? *converted : surface;
+    Image image({source.w, source.h});
+    SDL_ConvertPixels(source.w, source.h, source.format->format, source.pixels, source.pitch,
+                      image_format, image.pixels.data(), source.w * 4);
     return image;
 }
 
-Image load_png(const std::filesystem::path& file) {
-    const std::string bytes = base::read_file(file);
+Image decode_png(std::string_view bytes) {
     const sdl::Owned<SDL_RWops, SDL_RWclose> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    const sdl::SurfacePtr surface(stream && IMG_isPNG(stream.get()) ? IMG_LoadPNG_RW(stream.get())
-                                                                    : nullptr);
-    if (!surface) throw base::FileError(file, "not a readable PNG picture");
-    return sdl::to_image(*surface);
+    const sdl::SurfacePtr surface(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);
+    return surface ? sdl::to_image(*surface) : Image{};
 }
 
 void save_png(const Image& image, const std::filesystem::path& file) {

@@ -68,7 +68,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Texture> SdlRenderer::create_texture(const Image& image) {
+std::unique_ptr<Texture> SdlRenderer::create_texture(const Picture& picture) {
+    return upload(picture.unpack());
+}
+
+std::unique_ptr<Texture> SdlRenderer::upload(const Image& image) {
     const bool opaque = std::ranges::all_of(image.pixels, [](Pixel p) { return p.alpha == 255; });
     // Streaming, because the software renderer packs and unpacks a static opaque texture.
     auto texture = make_texture(renderer_.get(), image.size, opaque ? Alpha::none : Alpha::straight,
@@ -158,7 +162,7 @@ void SdlRenderer::blit_unmultiplied(Texture& target, Blit how) {
         if (pixel.alpha != 0 && pixel.alpha != 255) scale_colour(pixel, 255, pixel.alpha);
     }
     how.source.x = how.source.y = 0;
-    if (const auto straight = create_texture(image)) blit(*straight, how);
+    if (const auto straight = upload(image)) blit(*straight, how);
 }
 
 void SdlRenderer::copy(SDL_Texture* texture, const Blit& how) {

@@ -14,7 +14,7 @@ class SdlRenderer : public Renderer {
 public:
     explicit SdlRenderer(RendererPtr renderer) : renderer_(std::move(renderer)) {}
 
-    std::unique_ptr<Texture> create_texture(const Image& image) override;
+    std::unique_ptr<Texture> create_texture(const Picture& picture) override;
     std::unique_ptr<Texture> create_target(Size size, bool opaque) override;
     void set_target(Texture* target) override;
     void set_clip(const PixelRect* clip) override;
@@ -26,6 +26,7 @@ public:
     void present() override;
 
 private:
+    std::unique_ptr<Texture> upload(const Image& image);
     void copy(SDL_Texture* texture, const Blit& how);
     void blit_unmultiplied(Texture& target, Blit how);
 

@@ -24,7 +24,6 @@ inline constexpr Uint32 image_format = SDL_PIXELFORMAT_RGBA32;
 
 /// A surface over the image's own pixels, to be read only.
 SurfacePtr borrow(const Image& image);
-/// Empty when the surface cannot be converted.
 Image to_image(SDL_Surface& surface);
 
 }  // namespace platform::sdl

@@ -77,20 +77,20 @@ public:
         character = shown_as(character);
         if (!open() || character == ' ') return {};
         const int size = whole_size(pixel_size_ * resolution);
-        const auto [entry, is_new] = pictures_.try_emplace({size, character});
-        Picture& picture = entry->second;
-        if (is_new) picture = rasterise(character, size);
+        const auto [entry, is_new] = rasters_.try_emplace({size, character});
+        Raster& raster = entry->second;
+        if (is_new) raster = rasterise(character, size);
 
         // Within the rounding of the size, an unscaled copy looks better than an exact one.
         const double drawn_at = static_cast<double>(size) / pixel_size_;
         const bool near_enough = std::abs(pixel_size_ * resolution - size) <= 0.5;
-        return {&picture.image, Rect::at({}, picture.image.size.vec()), picture.origin,
+        return {&raster.picture, Rect::at({}, raster.picture.size().vec()), raster.origin,
                 near_enough ? resolution : drawn_at};
     }
 
 private:
-    struct Picture {
-        Image image;
+    struct Raster {
+        Picture picture;
         Vec2 origin;
     };
 
@@ -116,7 +116,7 @@ private:
         return face_.get();
     }
 
-    Picture rasterise(char32_t character, int size) {
+    Raster rasterise(char32_t character, int size) {
         TTF_Font* face = face_at(size);
         const sdl::SurfacePtr surface(
             TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}));
@@ -136,7 +136,7 @@ private:
     FacePtr face_;
     int line_height_ = 0;
     std::unordered_map<char32_t, int> advances_;
-    std::map<std::pair<int, char32_t>, Picture> pictures_;
+    std::map<std::pair<int, char32_t>, Raster> rasters_;
 };
 
 }  // namespace
