@@ -45,7 +45,9 @@ TEST(FixtureRoom, RunsInARealWindow) {
     EXPECT_TRUE(game.await_line("answer Ada"));
     desktop.xdotool({"click", "4"});
     EXPECT_TRUE(game.await_line("wheel 1"));
-    EXPECT_TRUE(game.await_line("bounce") && game.await_line("bounce"));
+    // Once a later frame has begun, the one without the dialog is on the screen.
+    desktop.tap("k");
+    EXPECT_TRUE(game.await_line("key 75"));
     const Image picture = desktop.screenshot();
     save_png(picture, support::picture_path("fixture_room_window"));
     EXPECT_EQ(picture.at(base::nearest(button.x), base::nearest(button.y)).colour(),
