@@ -80,6 +80,13 @@ public:
         : Actor(world), inventory_(inventory), slot_(inventory.slots[index]), cell_(cells[index]) {}
 
 protected:
+    void inventory_item_id() {
+        const ItemKind* kind = inventory_.kind(slot_.item);
+        if (!kind) return;
+        slot_.object = kind->object;
+        slot_.item_sprite = kind->icon;
+    }
+
     Inventory& inventory_;
     Slot& slot_;
     const Cell& cell_;
@@ -108,14 +115,6 @@ public:
         canvas.draw_text(place + cell_.count_offset, base::number_to_text(slot_.item_stack));
         canvas.pen = before;
     }
-
-private:
-    void inventory_item_id() {
-        const ItemKind* kind = inventory_.kind(slot_.item);
-        if (!kind) return;
-        slot_.object = kind->object;
-        slot_.item_sprite = kind->icon;
-    }
 };
 
 /// Lies unseen over its slot, and hands out one unit for each press.
@@ -127,6 +126,8 @@ public:
 
     void on_left_pressed() override {
         if (!world_.panels.open_inventory || slot_.empty() || slot_.item_stack <= 0) return;
+        // The slot may have taken its kind since its last step.
+        inventory_item_id();
         // A save may name any object here.
         if (!inventory_.kind(item_id_of(slot_.object))) return;
         runtime()

@@ -95,6 +95,15 @@ TEST_F(Items, AnEmptiedSlotsUnitGoesBackToTheFirstEmptySlot) {
     EXPECT_TRUE(games::inventory_of(*this).slots[5].empty());
 }
 
+TEST_F(Items, AJustFilledSlotHandsOutItsNewKind) {
+    games::fill_slot(*this, 0, Object::item_bone, 0);
+    tap(Key::i);
+    inventory_add(games::inventory_of(*this).slots, item_id_of(leaf));
+    take_out(*this, 0);
+    EXPECT_EQ(count(leaf), 1);
+    EXPECT_EQ(count(Object::item_bone), 0);
+}
+
 TEST_F(Items, AUnitLetGoOnTheDropTargetLandsBesideThePlayerForAll) {
     open_with(0, 1);
     take_out(*this, 0);
