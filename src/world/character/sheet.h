@@ -68,8 +68,9 @@ struct CharacterSheet {
     double total_maxhp = 0;
     double total_mana = 0;
     double total_maxmana = 0;
-    /// Published to the other players, though nothing adds to it.
+    /// Nothing adds to these two.
     double total_vit = 0;
+    double total_int = 0;
 
     /// Gains one level if the experience is there, and says whether it did.
     bool level_up();

@@ -65,8 +65,8 @@ public:
         : Projectile(world), kind_(kind), range_(kind.range) {}
 
     void on_user_event(int number) override {
-        if (number == client::synced_variables_notice)
-            image_angle = synced_variable(angle_variable).real();
+        if (number != client::synced_variables_notice) return;
+        image_angle = synced_variable(angle_variable).real();
     }
 
     void on_step() override {
@@ -99,7 +99,15 @@ class Spinner final : public Projectile {
 public:
     Spinner(World& world, const SpinnerKind& kind) : Projectile(world), kind_(kind) {}
 
+    /// What the sender of a paladin's weapon says it deals. No hit goes by it.
+    double damage = 0;
+
     void on_create() override { set_alarm(slowing_alarm, kind_.steps_at_full_speed); }
+
+    void on_user_event(int number) override {
+        if (number != client::synced_variables_notice || !is(Object::weapon_paladin)) return;
+        damage = synced_variable("Total_Damage").real();
+    }
 
     void on_alarm(int number) override {
         if (number == slowing_alarm) slowing_ = true;
