@@ -1,5 +1,7 @@
 #include "wire/caches.h"
 
+#include <algorithm>
+
 namespace wire {
 
 UseOrder::UseOrder() {
@@ -49,15 +51,20 @@ std::optional<CacheEntry> VariableCache::use(std::string_view name, SendType typ
 }
 
 CacheEntry PlayerCache::use(PlayerId player) {
-    if (const auto found = indexes_.find(player); found != indexes_.end()) {
-        order_.touch(found->second);
-        return {found->second, false};
+    std::uint8_t& index = guesses_[static_cast<std::uint8_t>(player)];
+    if (index == 0 || holders_[index] != player) {
+        const auto held = std::span(holders_).first(highest_ + 1).subspan(first_cache_index);
+        const auto found = std::ranges::find(held, player);
+        if (found == held.end()) {
+            index = order_.recycle();
+            holders_[index] = player;
+            highest_ = std::max(highest_, index);
+            return {index, true};
+        }
+        index = first_cache_index + (found - held.begin());
     }
-    const std::uint8_t index = order_.recycle();
-    if (holders_[index]) indexes_.erase(*holders_[index]);
-    holders_[index] = player;
-    indexes_.emplace(player, index);
-    return {index, true};
+    order_.touch(index);
+    return {index, false};
 }
 
 }  // namespace wire

@@ -74,8 +74,12 @@ public:
     CacheEntry use(PlayerId player);
 
 private:
-    std::unordered_map<PlayerId, std::uint8_t> indexes_;
-    std::array<std::optional<PlayerId>, 256> holders_;
+    /// By the low byte of an id, the index last found for one. The service looks a player up for
+    /// every message and receiver, and with a hash map that took a fifth of its time.
+    std::array<std::uint8_t, 256> guesses_{};
+    std::array<PlayerId, 256> holders_{};
+    /// Indexes are first given out in rising order.
+    std::uint8_t highest_ = first_cache_index - 1;
     UseOrder order_;
 };
 
