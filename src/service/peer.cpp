@@ -6,11 +6,6 @@
 
 namespace service {
 
-bool Peer::takes_more() {
-    if (outbox.pending().size() > max_backlog) close("it has stopped reading");
-    return !closed_;
-}
-
 void Peer::warn(const std::string& text) {
     if (warnings_.insert(text).second) send(wire::MSG_SERVER_ERROR, text);
 }

@@ -41,7 +41,10 @@ public:
         if (takes_more()) outbox.send(id, fields...);
     }
     /// False once it is closed, which a full backlog brings about here.
-    bool takes_more();
+    bool takes_more() {
+        if (outbox.pending().size() > max_backlog) close("it has stopped reading");
+        return !closed_;
+    }
     /// Shows the player an error, but each text only once.
     void warn(const std::string& text);
 

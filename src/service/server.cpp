@@ -14,7 +14,7 @@ namespace {
 using namespace std::chrono_literals;
 using asio::ip::tcp;
 
-constexpr auto step_length = 8ms;
+constexpr auto step_length = 10ms;
 constexpr auto longest_wait = 100ms;
 /// How long a closed connection has to read its last messages.
 constexpr auto linger_time = 5s;
@@ -187,10 +187,10 @@ void Server::run(const std::function<bool()>& should_stop) {
     // The date at the start plus steady time, so that setting the clock disturbs no timer.
     const auto date = std::chrono::system_clock::now();
     const auto start = steady_clock::now();
-    while (!should_stop()) {
-        sockets_->wait(longest_wait);
+    for (bool busy = false; !should_stop();) {
+        if (!busy) sockets_->wait(longest_wait);
         const auto now = steady_clock::now();
-        step(std::chrono::floor<std::chrono::milliseconds>(date + (now - start)));
+        busy = step(std::chrono::floor<std::chrono::milliseconds>(date + (now - start)));
         std::this_thread::sleep_until(now + step_length);
     }
 }

@@ -9,6 +9,7 @@ UseOrder::UseOrder() {
 }
 
 void UseOrder::touch(std::uint8_t index) {
+    if (index == previous_[0]) return;
     next_[previous_[index]] = next_[index];
     previous_[next_[index]] = previous_[index];
     append(index);
@@ -27,27 +28,26 @@ void UseOrder::append(std::uint8_t index) {
     previous_[0] = index;
 }
 
-std::optional<CacheEntry> VariableCache::use(std::string_view name, SendType type,
-                                             std::size_t max_names) {
+CacheEntry VariableCache::use(std::string_view name, SendType type, std::size_t max_names) {
     auto found = names_.find(name);
     if (found == names_.end()) {
-        if (names_.size() >= max_names) return std::nullopt;
+        if (names_.size() >= max_names) return {};
         found = names_.emplace(name, Name{}).first;
     }
     const auto code = static_cast<std::size_t>(type);
     std::uint8_t& index = found->second.index[code];
     if (index != 0) {
         order_.touch(index);
-        return CacheEntry{index, false};
+        return {index, false};
     }
     if (!found->second.seen[code]) {
         found->second.seen[code] = true;
-        return std::nullopt;
+        return {};
     }
     index = order_.recycle();
     if (holders_[index]) *holders_[index] = 0;
     holders_[index] = &index;
-    return CacheEntry{index, true};
+    return {index, true};
 }
 
 CacheEntry PlayerCache::use(PlayerId player) {

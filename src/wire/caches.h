@@ -5,7 +5,6 @@
 
 #include <array>
 #include <bitset>
-#include <optional>
 
 #include "base/text.h"
 #include "wire/messages.h"
@@ -29,6 +28,7 @@ inline constexpr std::uint8_t uncached_real = 1;
 inline constexpr std::uint8_t first_cache_index = 2;
 
 struct CacheEntry {
+    /// 0 for none.
     std::uint8_t index = 0;
     /// The peer has yet to be told what the index means.
     bool is_new = false;
@@ -53,8 +53,8 @@ private:
 /// Keyed by name and send type together.
 class VariableCache {
 public:
-    /// Nothing on a key's first use, nor for a new name once `max_names` are known.
-    std::optional<CacheEntry> use(std::string_view name, SendType type, std::size_t max_names);
+    /// No index on a key's first use, nor for a new name once `max_names` are known.
+    CacheEntry use(std::string_view name, SendType type, std::size_t max_names);
 
 private:
     struct Name {

@@ -57,14 +57,14 @@ void Outbox::Xandor_sendspecial(MessageId id) {
 
 bool Outbox::XOrx_cache_variable_write(CacheKind kind, std::string_view name, SendType type) {
     if (name.size() > max_text_size) return false;
-    const std::optional<CacheEntry> entry = variables_[kind].use(name, type, max_names_);
-    if (!entry) return false;
-    if (entry->is_new) {
+    const CacheEntry entry = variables_[kind].use(name, type, max_names_);
+    if (entry.index == 0) return false;
+    if (entry.is_new) {
         write_frame_head(stream_, static_cast<MessageId>(MSG_NAME_CACHE + int{kind}),
                          name.size() + 4);
-        stream_.u8(entry->index).Xandor_writestring(name).u8(static_cast<std::uint8_t>(type));
+        stream_.u8(entry.index).Xandor_writestring(name).u8(static_cast<std::uint8_t>(type));
     }
-    message_.u8(entry->index);
+    message_.u8(entry.index);
     return true;
 }
 
