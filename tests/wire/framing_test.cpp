@@ -40,12 +40,8 @@ TEST(Framing, PrefixesOfEverySize) {
 }
 
 TEST(Framing, AStreamCutAnywhereGivesTheSameFrames) {
-    const std::string stream = unhex(
-                                   "0201"
-                                   "00"
-                                   "046407"
-                                   "01020a") +
-                               std::string(127, 'x') + unhex("0464");
+    const std::string stream =
+        unhex(fields("0201 00 046407 01020a")) + std::string(127, 'x') + unhex("0464");
     for (std::size_t cut = 0; cut <= stream.size(); ++cut) {
         FrameSplitter splitter;
         std::vector<std::pair<int, std::size_t>> frames;
@@ -67,22 +63,15 @@ TEST(Outbox, RefusesATextTooLongAndCarriesOn) {
         EXPECT_FALSE(outbox.send(MSG_PLAYER_VAR, Record{CACHE_PLAYER_VAR, text, 1}));
     }
     EXPECT_TRUE(outbox.send(MSG_CHAT, std::int32_t{-2}, "hi"));
-    EXPECT_EQ(hex(outbox.pending()),
-              "120a"
-              "feffffff"
-              "02006869");
+    EXPECT_EQ(hex(outbox.pending()), fields("120a feffffff 02006869"));
     EXPECT_TRUE(outbox.send(MSG_CHAT, text.substr(1)));
 }
 
 TEST(Login, ConnectionRequest) {
     Outbox outbox;
     send_connection_request(outbox, {.game_id = 2, .check_values = {0, 0, 0, -2}});
-    EXPECT_EQ(hex(outbox.pending()),
-              "320001"
-              "0ad7a3703d0a0140"
-              "01"
-              "0000000000000040" +
-                  std::string(48, '0') + "00000000000000c0");
+    EXPECT_EQ(hex(outbox.pending()), fields("320001 0ad7a3703d0a0140 01 0000000000000040") +
+                                         std::string(48, '0') + "00000000000000c0");
 }
 
 TEST(Login, DigestsTakeTheLowByteOfEachCharacter) {

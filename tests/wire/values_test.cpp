@@ -84,34 +84,12 @@ TEST(Caches, ANameIsSpeltOutThenDefinedThenOneByte) {
         outbox.send(MSG_PLAYER_VAR, Record{kind, "a", value});
         return take(outbox);
     };
-    EXPECT_EQ(send(CACHE_PLAYER_VAR, 5),
-              "1a03"
-              "01"
-              "010061"
-              "0000000000001440");
-    EXPECT_EQ(send(CACHE_PLAYER_VAR, 5),
-              "0c85"
-              "02"
-              "010061"
-              "c5"
-              "040302");
+    EXPECT_EQ(send(CACHE_PLAYER_VAR, 5), fields("1a03 01 010061 0000000000001440"));
+    EXPECT_EQ(send(CACHE_PLAYER_VAR, 5), fields("0c85 02 010061 c5 040302"));
     EXPECT_EQ(send(CACHE_PLAYER_VAR, 5), "040302");
-    EXPECT_EQ(send(CACHE_PLAYER_VAR, 6),
-              "1a03"
-              "01"
-              "010061"
-              "0000000000001840");
-    EXPECT_EQ(send(CACHE_INI_GAME, "b"),
-              "1003"
-              "00"
-              "010061"
-              "010062");
-    EXPECT_EQ(send(CACHE_INI_GAME, "c"),
-              "0c88"
-              "02"
-              "010061"
-              "79"
-              "06030263");
+    EXPECT_EQ(send(CACHE_PLAYER_VAR, 6), fields("1a03 01 010061 0000000000001840"));
+    EXPECT_EQ(send(CACHE_INI_GAME, "b"), fields("1003 00 010061 010062"));
+    EXPECT_EQ(send(CACHE_INI_GAME, "c"), fields("0c88 02 010061 79 06030263"));
 }
 
 TEST(Caches, APlayerIsDefinedAtOnceAndTheLeastRecentlyUsedMakesWay) {
@@ -120,20 +98,13 @@ TEST(Caches, APlayerIsDefinedAtOnceAndTheLeastRecentlyUsedMakesWay) {
         outbox.send(MSG_P2P, PlayerRef{player});
         return take(outbox);
     };
-    EXPECT_EQ(send(0x200000001),
-              "148c02"
-              "0100000002000000"
-              "041602");
+    EXPECT_EQ(send(0x200000001), fields("148c02 0100000002000000 041602"));
     for (PlayerId player = 3; player <= 255; ++player) send(player);
     EXPECT_EQ(send(0x200000001), "041602");
-    EXPECT_EQ(send(256),
-              "148c03"
-              "0001000000000000"
-              "041603");
-    EXPECT_EQ(send(3),
-              "148c04"
-              "0300000000000000"
-              "041604");
+    EXPECT_EQ(send(256), fields("148c03 0001000000000000 041603"));
+    EXPECT_EQ(send(3), fields("148c04 0300000000000000 041604"));
+    EXPECT_EQ(send(0x103), fields("148c05 0301000000000000 041605"));
+    EXPECT_EQ(send(3), "041604") << "although the two ids end in the same byte";
 }
 
 TEST(Caches, ValuesSurviveEvictionAndRelayingExactly) {
@@ -166,11 +137,7 @@ TEST(Caches, UndefinedAndReservedIndexes) {
     Dictionary dictionary;
     deliver(outbox, dictionary, [](Reader&) {});
 
-    const std::string bytes = unhex(
-        "01"
-        "0907"
-        "01010061"
-        "0000000000001440");
+    const std::string bytes = unhex(fields("01 0907 01010061 0000000000001440"));
     Reader reader(bytes_of(bytes));
     EXPECT_EQ(dictionary.XOrx_cache_player_read(reader), 0);
     const Variable undefined = dictionary.read_variable(reader, CACHE_PLAYER_VAR);
