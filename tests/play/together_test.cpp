@@ -155,5 +155,16 @@ TEST_F(Together, EnemiesPassToWhoeverStays) {
     EXPECT_EQ(owned_by(ann), 4);
 }
 
+TEST_F(Together, AnEnemyThatLandedInAWallIsSeenThereByAll) {
+    ann.teleport(room::rm_field_1, {64, 320});
+    ann.run(180 + 10);
+    platform::Instance& frog = ann.the(Object::frog);
+    frog.position = ann.the(Object::wall).box().centre();
+    ann.run(3);
+    bob.teleport(room::rm_field_1, {64, 320});
+    bob.run(30);
+    EXPECT_LT(base::distance(bob.the(Object::frog).position, frog.position), 2);
+}
+
 }  // namespace
 }  // namespace world

@@ -58,6 +58,8 @@ Enemy::Enemy(World& world, const EnemyKind& kind)
 
 void Enemy::on_create() {
     image_speed = kind_.animation_speed;
+    // A copy that moved away could never follow its original back onto an obstacle.
+    if (world_.client.instances.orx_instance_created_by_sync()) return;
     if (runtime().stage.distance(*this, Object::solid) < 10) {
         position = random_spawn_point(runtime());
     }
