@@ -82,6 +82,11 @@ void Hub::shut_down() {
     saver_.finish();
 }
 
+Census Hub::census() const {
+    return {context_.peers.size(), context_.players.size(), context_.database.unsaved_rows(),
+            instances_.numbers()};
+}
+
 void Hub::on_connection_request(Peer& peer, Message& message) {
     const base::Settings& expected = context_.config.shared;
     // The client's version and a flag.

@@ -23,6 +23,14 @@ struct Setup {
     Log log = [](std::string_view) {};
 };
 
+/// What the service holds at a moment.
+struct Census {
+    std::size_t connections = 0;
+    std::size_t players = 0;
+    std::size_t unsaved_rows = 0;
+    std::vector<std::uint16_t> instances;
+};
+
 class Hub : base::Pinned {
 public:
     /// Throws `base::FileError`.
@@ -40,6 +48,8 @@ public:
     void tick();
     /// Logs everybody out and saves. Throws `base::FileError` if that fails.
     void shut_down();
+
+    Census census() const;
 
 private:
     void on_connection_request(Peer& peer, Message& message);

@@ -69,11 +69,18 @@ void Instances::refresh(Player& player) {
         // The client's copy went with its room, unless it was still on its way there.
         player.send(wire::MSG_INSTANCE_DESTROY, number);
         instance.holders.reset(player.slot);
+        instance.former_holders.set(player.slot);
         if (instance.owner == player.id && instance.type.kind == wire::SyncKind::full) {
             pass_on(instance);
         }
     }
     std::erase_if(instances_, [](const auto& entry) { return entry.second.holders.none(); });
+}
+
+std::vector<std::uint16_t> Instances::numbers() const {
+    std::vector<Number> live;
+    for (const auto& [number, instance] : instances_) live.push_back(number);
+    return live;
 }
 
 void Instances::on_sync(Player& player, Message& message, wire::SyncType type) {
@@ -117,7 +124,9 @@ void Instances::on_destroy(const Player& player, Message& message) {
     const auto found = instances_.find(message.u16());
     if (!message.ok() || found == instances_.end()) return;
     if (found->second.scope.session != player.session) return;
-    send_to_holders(found->second, &player, wire::MSG_INSTANCE_DESTROY);
+    // One who left and came back may mean the earlier copy, while a new one is on its way.
+    const Player* except = found->second.former_holders[player.slot] ? nullptr : &player;
+    send_to_holders(found->second, except, wire::MSG_INSTANCE_DESTROY);
     instances_.erase(found);
 }
 

@@ -22,6 +22,8 @@ public:
     /// After a change of room or session: takes away the copies that the player should no longer
     /// have, passes on what it owned of them, and sends it those it lacks.
     void refresh(Player& player);
+    /// Of all live instances.
+    std::vector<std::uint16_t> numbers() const;
 
     void on_sync(Player& player, Message& message, wire::SyncType type);
     void on_destroy(const Player& player, Message& message);
@@ -55,6 +57,7 @@ private:
         Variables later_variables{instance_variable_budget};
         /// By slot.
         std::bitset<max_players> holders;
+        std::bitset<max_players> former_holders;
     };
 
     /// Null unless the player holds a copy.

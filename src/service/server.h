@@ -14,6 +14,7 @@ public:
     ~Server();
 
     std::uint16_t port() const;
+    Census census() const { return hub_.census(); }
 
     /// Steps by the real clock until `should_stop`, which is asked at least ten times a second.
     void run(const std::function<bool()>& should_stop);

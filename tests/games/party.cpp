@@ -59,7 +59,16 @@ Member& Party::join(std::string name, const support::RigSetup& setup) {
 
 void Party::leave(Member& member) {
     member.quit();
+    kill(member);
+}
+
+void Party::kill(Member& member) {
     members_.remove_if([&](const Member& each) { return &each == &member; });
+}
+
+support::RigSetup Party::on_slow_link(int max_delay, support::RigSetup setup) {
+    setup.network = &links_.emplace_back(setup.seed + links_.size(), max_delay);
+    return setup;
 }
 
 void Party::catch_up(const Member& first) {
@@ -67,6 +76,7 @@ void Party::catch_up(const Member& first) {
     for (Member& member : members_) {
         if (&member != &first) member.run();
     }
+    for (SlowLink& link : links_) link.step();
     service.step();
     catching_up_ = false;
 }

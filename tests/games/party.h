@@ -6,6 +6,7 @@
 #include <string>
 
 #include "games/game_rig.h"
+#include "games/slow_link.h"
 #include "local_service/local_service.h"
 
 namespace games {
@@ -41,6 +42,11 @@ public:
     Member& join(std::string name, const support::RigSetup& setup = {});
     /// Quits the game and forgets it.
     void leave(Member& member);
+    /// Forgets the game without a last frame, as if its process were killed.
+    void kill(Member& member);
+
+    /// The setup, on a new link that holds bytes back by up to `max_delay` frames each way.
+    support::RigSetup on_slow_link(int max_delay, support::RigSetup setup = {});
 
 private:
     friend class Member;
@@ -48,6 +54,7 @@ private:
     /// Completes the frame that `first` has run.
     void catch_up(const Member& first);
 
+    std::list<SlowLink> links_;
     std::list<Member> members_;
     bool catching_up_ = false;
 };

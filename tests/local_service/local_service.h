@@ -24,8 +24,13 @@ public:
 
     /// As on SIGTERM.
     void stop();
+    /// As on SIGKILL: what it has not committed is lost.
+    void kill() { server_.reset(); }
     /// Stops it if need be, and starts it on the same port and data.
     void restart();
+
+    /// While it runs.
+    service::Census census() const { return server_->census(); }
 
     /// Also reaches a player who is logged in.
     void set_admin(std::string_view name, bool admin = true);
