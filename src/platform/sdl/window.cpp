@@ -1,5 +1,6 @@
 #include "platform/sdl/window.h"
 
+#include <csignal>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
@@ -53,6 +54,8 @@ SdlWindow::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // A script starts its background jobs with SIGINT ignored, and SDL would leave it so.
+    std::signal(SIGINT, SIG_DFL);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw failure("there is no display to open a window on");
 
     // Without a display SDL quietly falls back on a driver that shows nothing.
