@@ -106,7 +106,9 @@ void Input::let_go() {
 
 bool Input::apply(const KeyEvent& event) {
     const std::size_t bit = index(event.key);
-    if (keys_.changed(bit) || (event.down && has_typed_)) return false;
+    // An editing key acts on all that was typed before it, which the game must have taken first.
+    const bool edits = event.down && typed_character(event.key, false) == 0;
+    if (keys_.changed(bit) || (edits && has_typed_)) return false;
 
     const bool repeat = event.down && (event.repeat || physical_[bit]);
     physical_[bit] = event.down;

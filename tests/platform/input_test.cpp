@@ -36,6 +36,17 @@ TEST_F(InputTest, TextAfterATabWaitsForTheNextFrame) {
     EXPECT_EQ(input.typed_text, "n");
 }
 
+TEST_F(InputTest, RepeatsThatOutpaceTheFramesDoNotDelayTheRelease) {
+    press(Key::w);
+    run();
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        window.events.insert(window.events.end(), {KeyEvent{Key::w, true, true}, TextEvent{"w"}});
+    }
+    release(Key::w);
+    run();
+    EXPECT_TRUE(input.released(Key::w));
+}
+
 TEST_F(InputTest, ARepeatHoldsAClearedKeyAgainWithoutPressingIt) {
     press(Key::left_shift);
     run();
