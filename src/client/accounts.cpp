@@ -72,10 +72,11 @@ Accounts::Accounts(Core& core, Self& self, Figures& figures, Reports& reports)
     actions.on(ACTION_REGISTER_DONE, [this](const Action&) {
         finish(register_finish_script_, &Windows::XHandler_register_callback, register_status_);
     });
-    actions.on(ACTION_KICKED,
-               [this](const Action& action) { core_.callbacks.kick(action.value(0).to_text()); });
+    actions.on(ACTION_KICKED, [this](const Action& action) {
+        core_.callbacks.script_kick(action.value(0).to_text());
+    });
     actions.on(ACTION_AUTH_TOKEN, [this](const Action& action) {
-        core_.callbacks.authentication_token_received(action.value(0).to_text());
+        core_.callbacks.script_auth_token(action.value(0).to_text());
     });
 }
 
@@ -144,7 +145,7 @@ void Accounts::orx_login_execute(ValueView finish_callback) {
 void Accounts::Xandor_login_execute(const Credentials& login) {
     waiting_login_.reset();
     next_login_ = {};
-    self_.start_login(login.username);
+    self_.start_login(login.login_username);
     if (!send_login(login)) fail_login(LoginError::invalid_characters);
 }
 
@@ -166,7 +167,7 @@ void Accounts::on_login_result(wire::LoginStatus status, wire::Reader& message) 
     const std::string_view code = status == save_code ? message.terminated_text() : "";
     if (!message.ok()) return;
     if (status == refused || status == accepted) login_error_ = error;
-    if (status == accepted) core_.connection.logged_in = true;
+    if (status == accepted) core_.connection.loggedin = true;
     if (status == save_code) login_save_code_ = code;
     logging_in_ = false;
     core_.actions.XAction(ACTION_LOGIN_DONE);
@@ -249,7 +250,7 @@ void Accounts::orx_logout() {
 void Accounts::Xandor_logout() {
     core_.connection.send(wire::MSG_LOGOUT);
     core_.connection.Xandor_flush();
-    core_.connection.logged_in = false;
+    core_.connection.loggedin = false;
     core_.logged_out.raise();
 }
 

@@ -21,9 +21,11 @@ public:
     Accounts(Core& core, Self& self, Figures& figures, Reports& reports);
 
     // Each login uses these up. A token goes before a password; with neither, it is a guest's.
-    void orx_login_set_username(std::string_view name) { next_login_.username = name; }
-    void orx_login_set_password(std::string_view password) { next_login_.password = password; }
-    void orx_login_set_token(std::string_view token) { next_login_.token = token; }
+    void orx_login_set_username(std::string_view name) { next_login_.login_username = name; }
+    void orx_login_set_password(std::string_view password) {
+        next_login_.login_password = password;
+    }
+    void orx_login_set_token(std::string_view token) { next_login_.login_token = token; }
 
     /// Ends with 0 for success, and with 13 if no connection can be made or it is lost meanwhile.
     void orx_login_execute(ValueView finish_callback);
@@ -49,9 +51,9 @@ public:
 
 private:
     struct Credentials {
-        std::string username;
-        std::string password;
-        std::string token;
+        std::string login_username;
+        std::string login_password;
+        std::string login_token;
     };
 
     void Xandor_login_execute(const Credentials& login);

@@ -18,7 +18,7 @@ class Achievements : base::Pinned {
 public:
     Achievements(Core& core, const Reports& reports);
 
-    int orx_achievement_count() const { return records_.size(); }
+    int orx_achievement_count() const { return achievement_.size(); }
     std::string_view orx_achievement_find(int n) const;
     std::string_view orx_achievement_description(std::string_view short_name) const;
     bool orx_achievement_isreached(std::string_view short_name) const;
@@ -28,15 +28,15 @@ private:
     void on_reached(std::uint32_t id);
 
     Core& core_;
-    Roster<std::string, Feat> records_;
-    std::map<std::uint32_t, std::string> short_names_;
+    Roster<std::string, Feat> achievement_;
+    std::map<std::uint32_t, std::string> achievement_idmap2_;
 };
 
 class Statistics : base::Pinned {
 public:
     explicit Statistics(Core& core);
 
-    int orx_statistic_count() const { return records_.size(); }
+    int orx_statistic_count() const { return stat_.size(); }
     std::string_view orx_statistic_find(int n) const;
     std::string_view orx_statistic_description(std::string_view short_name) const;
     double orx_statistic_get(std::string_view short_name) const;
@@ -44,7 +44,7 @@ public:
 
 private:
     Core& core_;
-    Roster<std::string, Feat> records_;
+    Roster<std::string, Feat> stat_;
 };
 
 }  // namespace client

@@ -12,7 +12,7 @@ void Actions::dispatch() {
     if (in_action_) return;
     in_action_ = true;
     int rounds = 0;
-    for (; rounds < max_per_frame && !queue_.empty(); ++rounds) {
+    for (; rounds < max_per_frame && !actions_.empty(); ++rounds) {
         // A copy, since a callback may drop the head.
         handle(Action(head()));
         orx_action_goto_next();
@@ -48,13 +48,13 @@ std::string_view Actions::orx_action_get_argument_name(std::size_t k) const {
 }
 
 int Actions::orx_action_goto_next() {
-    if (!queue_.empty()) queue_.pop_front();
-    return static_cast<int>(queue_.size());
+    if (!actions_.empty()) actions_.pop_front();
+    return static_cast<int>(actions_.size());
 }
 
 const Action& Actions::head() const {
     static const Action none;
-    return queue_.empty() ? none : queue_.front();
+    return actions_.empty() ? none : actions_.front();
 }
 
 }  // namespace client

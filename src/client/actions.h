@@ -80,7 +80,7 @@ public:
 
     void on(ActionType type, Handler handler) { handlers_[type] = std::move(handler); }
 
-    void push(Action action) { queue_.push_back(std::move(action)); }
+    void push(Action action) { actions_.push_back(std::move(action)); }
     void XAction(ActionType type, std::int64_t from = 0) { push({type, from}); }
     void XAction1(ActionType type, std::int64_t from, base::Value value) {
         push({type, from, {{std::move(value)}}});
@@ -106,7 +106,7 @@ private:
 
     Diagnostics& diagnostics_;
     std::map<ActionType, Handler> handlers_;
-    std::deque<Action> queue_;
+    std::deque<Action> actions_;
     bool in_action_ = false;
 };
 

@@ -28,38 +28,40 @@ public:
     Callbacks(const Scripts& scripts, Diagnostics& diagnostics)
         : scripts_(scripts), diagnostics_(diagnostics) {}
 
-    Callback<script::ChatReceive> chat_receive;
-    Callback<script::ChatVerify> chat_verify;
-    Callback<script::Text> kick;
-    Callback<script::Text> connection_lost;
-    Callback<script::DrawChat> drawchat;
-    Callback<script::Presence> login;
-    Callback<script::Presence> logout;
-    Callback<script::PeerMessage> p2p;
-    Callback<script::Room> roomid;
-    Callback<script::Result> session_change;
-    Callback<script::Plain> vs_end;
-    Callback<script::Plain> vs_begin;
-    Callback<script::Result> data_update_result;
-    Callback<script::Text> authentication_token_received;
+    Callback<script::ChatReceive> script_chat_recv;
+    Callback<script::ChatVerify> chat_verify_script;
+    Callback<script::Text> script_kick;
+    Callback<script::Text> script_noconnection;
+    Callback<script::DrawChat> chat_colorscript;
+    Callback<script::Presence> script_login;
+    Callback<script::Presence> script_logout;
+    Callback<script::PeerMessage> script_p2p;
+    Callback<script::Room> script_room;
+    Callback<script::Result> script_session;
+    Callback<script::Plain> script_vs_end;
+    Callback<script::Plain> script_vs_begin;
+    Callback<script::Result> script_data_update_result;
+    Callback<script::Text> script_auth_token;
 
-    void orx_script_set_chat_receive(ValueView script) { set(chat_receive, script); }
+    void orx_script_set_chat_receive(ValueView script) { set(script_chat_recv, script); }
     void orx_script_set_chat_verify(ValueView script) {
-        if (set(chat_verify, script)) diagnostics_.Xandor_verify();
+        if (set(chat_verify_script, script)) diagnostics_.Xandor_verify();
     }
-    void orx_script_set_kick(ValueView script) { set(kick, script); }
-    void orx_script_set_connection_lost(ValueView script) { set(connection_lost, script); }
-    void orx_script_set_drawchat(ValueView script) { set(drawchat, script); }
-    void orx_script_set_login(ValueView script) { set(login, script); }
-    void orx_script_set_logout(ValueView script) { set(logout, script); }
-    void orx_script_set_p2p(ValueView script) { set(p2p, script); }
-    void orx_script_set_roomid(ValueView script) { set(roomid, script); }
-    void orx_script_set_session_change(ValueView script) { set(session_change, script); }
-    void orx_script_set_vs_end(ValueView script) { set(vs_end, script); }
-    void orx_script_set_vs_begin(ValueView script) { set(vs_begin, script); }
-    void orx_script_set_data_update_result(ValueView script) { set(data_update_result, script); }
+    void orx_script_set_kick(ValueView script) { set(script_kick, script); }
+    void orx_script_set_connection_lost(ValueView script) { set(script_noconnection, script); }
+    void orx_script_set_drawchat(ValueView script) { set(chat_colorscript, script); }
+    void orx_script_set_login(ValueView script) { set(script_login, script); }
+    void orx_script_set_logout(ValueView script) { set(script_logout, script); }
+    void orx_script_set_p2p(ValueView script) { set(script_p2p, script); }
+    void orx_script_set_roomid(ValueView script) { set(script_room, script); }
+    void orx_script_set_session_change(ValueView script) { set(script_session, script); }
+    void orx_script_set_vs_end(ValueView script) { set(script_vs_end, script); }
+    void orx_script_set_vs_begin(ValueView script) { set(script_vs_begin, script); }
+    void orx_script_set_data_update_result(ValueView script) {
+        set(script_data_update_result, script);
+    }
     void orx_script_set_authentication_token_received(ValueView script) {
-        set(authentication_token_received, script);
+        set(script_auth_token, script);
     }
 
 private:

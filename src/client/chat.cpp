@@ -37,7 +37,7 @@ void Chat::orx_chat_local(ValueView text, ValueView colour) {
                 "server_chat_local: One or more arguments are not of the right type (string, "
                 "real)")) {
         record(text.text(), Colour::from_number(colour.real()), local_sender, "");
-        highlight_ = 1;
+        chat_highl_ = 1;
     }
 }
 
@@ -48,8 +48,8 @@ bool Chat::is_line(ValueView text, ValueView colour, std::string_view error) con
 }
 
 bool Chat::may_send(std::string_view text) const {
-    if (!core_.callbacks.chat_verify) return true;
-    const base::Value verdict = core_.callbacks.chat_verify(text);
+    if (!core_.callbacks.chat_verify_script) return true;
+    const base::Value verdict = core_.callbacks.chat_verify_script(text);
     return core_.diagnostics.expect(verdict.is_real(),
                                     "The script set by orx_script_set_chat_verify returns a string "
                                     "instead of true or false.") &&
@@ -65,8 +65,8 @@ void Chat::on_line(const Action& action) {
         figure->last_chat_color = colour;
         figure->last_chat_time = history_.back().time;
     }
-    highlight_ = 1;
-    core_.callbacks.chat_receive(action.from, text, colour);
+    chat_highl_ = 1;
+    core_.callbacks.script_chat_recv(action.from, text, colour);
 }
 
 std::string_view Chat::name_of(PlayerId sender) const {
@@ -97,23 +97,23 @@ const Chat::Line& Chat::line(int index) const {
 
 void Chat::orx_chat_team_only_set(bool on) {
     core_.diagnostics.Xandor_verify();
-    teamonly_ = on;
+    chat_teamonly_ = on;
     core_.connection.send(wire::MSG_CHAT_MODE, std::uint8_t{on});
 }
 
 bool Chat::orx_chat_team_only_get() const {
     core_.diagnostics.Xandor_verify();
-    return teamonly_;
+    return chat_teamonly_;
 }
 
 void Chat::orx_chat_toggle(bool on) {
     core_.diagnostics.Xandor_verify();
-    shown_ = on;
+    chat_ = on;
 }
 
 void Chat::orx_chat_bind_pos(ValueView x1, ValueView y1, ValueView x2, ValueView y2) {
     if (!are_reals("orx_chat_bind_pos", {x1, y1, x2, y2})) return;
-    bind_ = Bind::rectangle;
+    chat_bind_ = Bind::rectangle;
     rectangle_ = base::Rect::between({x1.real(), y1.real()}, {x2.real(), y2.real()});
 }
 
@@ -134,23 +134,23 @@ void Chat::orx_chat_bind_view(ValueView view, ValueView edge, ValueView height) 
 }
 
 void Chat::bind_edge(Bind bind, ValueView edge, ValueView height) {
-    bind_ = bind;
-    at_top_ = edge.real() == 0;
-    height_ = height.real();
+    chat_bind_ = bind;
+    chat_pos_ = edge.real() == 0 ? Edge::top : Edge::bottom;
+    chat_height_ = height.real();
 }
 
 void Chat::orx_chat_colors(ValueView text, ValueView background, ValueView background_alpha) {
     if (!are_reals("orx_chat_colors", {text, background, background_alpha})) return;
-    textcol_ = Colour::from_number(text.real());
-    bgcol_ = Colour::from_number(background.real());
-    bgalpha_ = background_alpha.real();
+    chat_textcol_ = Colour::from_number(text.real());
+    chat_bgcol_ = Colour::from_number(background.real());
+    chat_bgalpha_ = background_alpha.real();
 }
 
 void Chat::orx_chat_keys(platform::Key toggle, platform::Key submit, platform::Key team_only) {
     core_.diagnostics.Xandor_verify();
-    togglekey_ = toggle;
-    submitkey_ = submit;
-    teamkey_ = team_only;
+    chat_togglekey_ = toggle;
+    chat_submitkey_ = submit;
+    chat_teamkey_ = team_only;
 }
 
 bool Chat::are_reals(std::string_view operation, std::initializer_list<ValueView> values) const {

@@ -39,10 +39,10 @@ public:
     void orx_chat_bind_view(ValueView view, ValueView edge, ValueView height);
     void orx_chat_colors(ValueView text, ValueView background, ValueView background_alpha);
     void orx_chat_keys(platform::Key toggle, platform::Key submit, platform::Key team_only);
-    void orx_chat_set_font(platform::FontId font) { font_ = font; }
-    bool orx_chat_istyping() const { return typing_; }
+    void orx_chat_set_font(platform::FontId font) { chat_font_ = font; }
+    bool orx_chat_istyping() const { return chat_typing_; }
 
-    bool is_drawn_in(int view) const { return bind_ != Bind::view || view == view_; }
+    bool is_drawn_in(int view) const { return chat_bind_ != Bind::view || view == view_; }
     void orx_chat_draw();
 
 private:
@@ -58,6 +58,7 @@ private:
     };
 
     enum class Bind { rectangle, room, view };
+    enum class Edge { top, bottom };
 
     const Line& line(int index) const;
     void record(std::string_view text, base::Colour colour, PlayerId sender,
@@ -86,28 +87,29 @@ private:
     const Players& players_;
     const Figures& figures_;
     std::deque<Line> history_;
-    bool teamonly_ = false;
+    bool chat_teamonly_ = false;
 
-    bool shown_ = false;
-    Bind bind_ = Bind::view;
+    /// Whether the box is shown.
+    bool chat_ = false;
+    Bind chat_bind_ = Bind::view;
     int view_ = 0;
-    bool at_top_ = false;
-    double height_ = 200;
+    Edge chat_pos_ = Edge::bottom;
+    double chat_height_ = 200;
     base::Rect rectangle_;
-    platform::Key togglekey_ = platform::Key::enter;
-    platform::Key submitkey_ = platform::Key::enter;
-    platform::Key teamkey_ = platform::Key::control;
-    base::Colour textcol_ = base::black;
-    base::Colour bgcol_{192, 192, 192};
-    double bgalpha_ = 0.6;
-    platform::FontId font_ = platform::FontId::none;
+    platform::Key chat_togglekey_ = platform::Key::enter;
+    platform::Key chat_submitkey_ = platform::Key::enter;
+    platform::Key chat_teamkey_ = platform::Key::control;
+    base::Colour chat_textcol_ = base::black;
+    base::Colour chat_bgcol_{192, 192, 192};
+    double chat_bgalpha_ = 0.6;
+    platform::FontId chat_font_ = platform::FontId::none;
 
-    bool typing_ = false;
+    bool chat_typing_ = false;
     /// The typed line was sent, so it closes without being seen to.
-    bool directclose_ = false;
+    bool chat_directclose_ = false;
     /// Both from 0 to 1.
-    double openani_ = 0;
-    double highlight_ = 0;
+    double chat_openani_ = 0;
+    double chat_highl_ = 0;
     /// Kept between frames so that drawing does not allocate.
     std::string typed_;
     std::string escaped_typed_;

@@ -14,58 +14,59 @@ constexpr double margin = 5;
 constexpr double open_step = 5.0 / platform::frames_per_second;
 constexpr double highlight_step = 3.0 / platform::frames_per_second;
 constexpr int blink_period = 1200;
-constexpr std::string_view team_marker = "[TEAM]";
+constexpr std::string_view language_team = "[TEAM]";
 
 }  // namespace
 
 void Chat::orx_chat_draw() {
     core_.diagnostics.Xandor_verify();
-    if (!shown_) return;
+    if (!chat_) return;
     read_keys();
     animate();
 
     const Rect area = box();
     platform::Canvas& canvas = core_.runtime.canvas;
-    canvas.pen = {.colour = bgcol_, .alpha = bgalpha_, .font = font_};
+    canvas.pen = {.colour = chat_bgcol_, .alpha = chat_bgalpha_, .font = chat_font_};
     canvas.fill_rect(area);
     canvas.outline_rect(area);
-    draw_history(area, openani_ > 0 && !directclose_ ? draw_typed_line(area) : area.bottom);
+    draw_history(area,
+                 chat_openani_ > 0 && !chat_directclose_ ? draw_typed_line(area) : area.bottom);
 }
 
 Rect Chat::box() const {
-    if (bind_ == Bind::rectangle) return rectangle_;
-    Rect area = bind_ == Bind::room ? Rect::at({}, core_.runtime.rooms.size())
-                                    : core_.runtime.display.view(view_).area;
-    if (at_top_) {
-        area.bottom = area.top + height_;
+    if (chat_bind_ == Bind::rectangle) return rectangle_;
+    Rect area = chat_bind_ == Bind::room ? Rect::at({}, core_.runtime.rooms.size())
+                                         : core_.runtime.display.view(view_).area;
+    if (chat_pos_ == Edge::top) {
+        area.bottom = area.top + chat_height_;
     } else {
-        area.top = area.bottom - height_;
+        area.top = area.bottom - chat_height_;
     }
     return area;
 }
 
 void Chat::read_keys() {
     platform::Input& input = core_.runtime.input;
-    if (typing_ && input.pressed(submitkey_)) {
+    if (chat_typing_ && input.pressed(chat_submitkey_)) {
         if (const std::string text = std::exchange(input.typed_text, {}); !text.empty()) {
-            orx_chat(text, textcol_.number());
-            directclose_ = true;
-            highlight_ = 1;
+            orx_chat(text, chat_textcol_.number());
+            chat_directclose_ = true;
+            chat_highl_ = 1;
         }
-        typing_ = false;
-    } else if (input.pressed(togglekey_)) {
+        chat_typing_ = false;
+    } else if (input.pressed(chat_togglekey_)) {
         input.typed_text.clear();
-        typing_ = !typing_;
-        directclose_ = false;
-    } else if (typing_ && input.pressed(teamkey_)) {
-        orx_chat_team_only_set(!teamonly_);
+        chat_typing_ = !chat_typing_;
+        chat_directclose_ = false;
+    } else if (chat_typing_ && input.pressed(chat_teamkey_)) {
+        orx_chat_team_only_set(!chat_teamonly_);
     }
 }
 
 void Chat::animate() {
-    openani_ = std::clamp(openani_ + (typing_ ? open_step : -open_step), 0.0, 1.0);
-    if (openani_ == 0) directclose_ = false;
-    highlight_ = std::max(0.0, highlight_ - highlight_step);
+    chat_openani_ = std::clamp(chat_openani_ + (chat_typing_ ? open_step : -open_step), 0.0, 1.0);
+    if (chat_openani_ == 0) chat_directclose_ = false;
+    chat_highl_ = std::max(0.0, chat_highl_ - highlight_step);
 }
 
 double Chat::draw_typed_line(const Rect& box) {
@@ -74,11 +75,11 @@ double Chat::draw_typed_line(const Rect& box) {
     if (typed != typed_) escaped_typed_ = platform::escape_text(typed_ = typed);
     const double width = box.width() - 2 * margin;
 
-    scratch_.assign(name).append(" ").append(teamonly_ ? team_marker : "").append(": ");
+    scratch_.assign(name).append(" ").append(chat_teamonly_ ? language_team : "").append(": ");
     scratch_ += escaped_typed_;
-    const double top = box.bottom - height_of(scratch_, width) * openani_;
+    const double top = box.bottom - height_of(scratch_, width) * chat_openani_;
 
-    if (core_.callbacks.drawchat) {
+    if (core_.callbacks.chat_colorscript) {
         scratch_ = typed;
     } else {
         scratch_.assign(name).append(": ").append(escaped_typed_);
@@ -90,10 +91,10 @@ double Chat::draw_typed_line(const Rect& box) {
                self_.orx_self_playerid(),
                scratch_,
                width,
-               openani_,
-               textcol_},
+               chat_openani_,
+               chat_textcol_},
               scratch_);
-    draw_band(box, top, bgcol_, bgalpha_ / (openani_ + 1));
+    draw_band(box, top, chat_bgcol_, chat_bgalpha_ / (chat_openani_ + 1));
     return top;
 }
 
@@ -101,10 +102,10 @@ void Chat::draw_history(const Rect& box, double bottom) {
     // By index, since a drawchat callback may add lines.
     const std::size_t count = history_.size();
     for (std::size_t left = count; left > 0 && bottom > box.top; --left) {
-        core_.runtime.canvas.pen.alpha = 1 / (1 + openani_);
+        core_.runtime.canvas.pen.alpha = 1 / (1 + chat_openani_);
         bottom = draw_line(history_[left - 1], box, bottom);
-        if (left == count && highlight_ > 0) {
-            draw_band(box, bottom, base::white, bgalpha_ / 2 * highlight_);
+        if (left == count && chat_highl_ > 0) {
+            draw_band(box, bottom, base::white, chat_bgalpha_ / 2 * chat_highl_);
         }
     }
 }
@@ -129,8 +130,8 @@ double Chat::draw_line(const Line& line, const Rect& box, double bottom) {
 void Chat::draw_text(const DrawnChatLine& line, std::string_view shown) {
     platform::Canvas& canvas = core_.runtime.canvas;
     canvas.pen.colour = line.colour;
-    if (core_.callbacks.drawchat) {
-        core_.callbacks.drawchat(line);
+    if (core_.callbacks.chat_colorscript) {
+        core_.callbacks.chat_colorscript(line);
     } else {
         canvas.draw_text(line.position, shown,
                          {.scale = {1, line.vertical_scale}, .flow = {.wrap_width = line.width}});

@@ -13,11 +13,11 @@ Client::Client(platform::Runtime& game_runtime, base::Settings service_settings)
     obey_commands(*this);
     serve_resources(*this);
     actions.on(ACTION_CONNECTION_LOST,
-               [this](const Action&) { callbacks.connection_lost("Disconnect"); });
+               [this](const Action&) { callbacks.script_noconnection("Disconnect"); });
 }
 
 void Client::orx_init(ObjectId controller) {
-    connection.controller = controller;
+    connection.obj = controller;
     const platform::ObjectType* type = runtime.stage.type(controller);
     if (!type || !type->persistent) {
         runtime.dialogs.fatal_error("orx_init(): The Orxnet-object should be persistent.");
@@ -30,11 +30,11 @@ void Client::orx_settings(bool simple_mode, double version, ObjectId player,
     setup.simple_mode = simple_mode;
     updates.orx_setversion(version);
     const bool has_objects = to_number(player) >= 0 && to_number(other_player) >= 0;
-    setup.player = has_objects ? player : ObjectId::none;
-    setup.other_player = has_objects ? other_player : ObjectId::none;
+    setup.obj_player = has_objects ? player : ObjectId::none;
+    setup.obj_other_player = has_objects ? other_player : ObjectId::none;
     if (has_objects) runtime.stage.set_persistent(other_player, true);
     diagnostics.mark_set_up();
-    if (!runtime.stage.first(connection.controller)) runtime.stage.create(connection.controller);
+    if (!runtime.stage.first(connection.obj)) runtime.stage.create(connection.obj);
 }
 
 void Client::orx_step() {
@@ -53,12 +53,12 @@ void Client::orx_step() {
 
 void Client::Xandor_step() {
     connection.receive();
-    if (connection.logged_in) {
+    if (connection.loggedin) {
         globals.send_changes();
         self.send_variables();
         instances.send_changes();
         self.send_movement();
-        for (const int number : std::exchange(deferred_scripts_, {})) {
+        for (const int number : std::exchange(socket_script_queue_, {})) {
             scripts.run<script::Plain>(number);
         }
     }

@@ -62,17 +62,17 @@ public:
     void orx_logout() { accounts.orx_logout(); }
 
     void orx_optimize_variables(ValueView sync_sprite, ValueView sync_image_index);
-    void orx_optimize_enable_speed_polyfill(bool on) { setup.speed_polyfill = on; }
+    void orx_optimize_enable_speed_polyfill(bool on) { setup.enable_speed_polyfill = on; }
     /// Of the chat box; the windows are drawn either way.
     void orx_draw_toggle(bool on) { setup.draw_enabled = on; }
 
     /// Runs a `script::Plain` in the next step in which the client is logged in.
-    void Xandor_script_push(int script) { deferred_scripts_.push_back(script); }
+    void Xandor_script_push(int script) { socket_script_queue_.push_back(script); }
 
 private:
     void Xandor_step();
 
-    std::vector<int> deferred_scripts_;
+    std::vector<int> socket_script_queue_;
 };
 
 }  // namespace client

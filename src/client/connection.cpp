@@ -22,7 +22,7 @@ Connection::Connection(platform::Runtime& runtime, const base::Settings& setting
                        Diagnostics& diagnostics, Actions& actions)
     : runtime_(runtime), settings_(settings), diagnostics_(diagnostics), actions_(actions) {
     on(wire::MSG_CONNECT, [this] {
-        responding_ = true;
+        connection_accepted_ = true;
         diagnostics_.trace("Connected!");
         accepted.raise();
     });
@@ -78,8 +78,8 @@ std::string Connection::resolve_host() const {
 void Connection::open(std::unique_ptr<platform::Socket> socket) {
     link_ = std::make_shared<Link>();
     link_->socket = std::move(socket);
-    logged_in = false;
-    runtime_.watch(link_->socket, controller);
+    loggedin = false;
+    runtime_.watch(link_->socket, obj);
     diagnostics_.log("Sending connection request");
     wire::send_connection_request(link_->outbox, settings_);
     if (std::exchange(was_ever_open_, true)) replaced.raise();
@@ -93,7 +93,7 @@ void Connection::orx_network() {
         const std::optional<std::size_t> count = link_->socket->receive(chunk);
         if (!count) link_->has_ended = true;
         if (count.value_or(0) == 0) break;
-        link_->has_received = true;
+        link_->socket_connected = true;
         link_->inbox.append(std::span(chunk).first(*count));
         total += *count;
     }
@@ -127,7 +127,7 @@ void Connection::handle(const wire::Frame& frame) {
 }
 
 void Connection::answer_ping(int ping) {
-    ping_ = ping;
+    socket_ping_ = ping;
     send(wire::MSG_PING);
 }
 

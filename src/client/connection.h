@@ -27,9 +27,9 @@ public:
                Actions& actions);
 
     /// The object whose `on_network` calls `orx_network`.
-    platform::ObjectId controller = platform::ObjectId::none;
+    platform::ObjectId obj = platform::ObjectId::none;
     /// Set by the service's answer to a login. It outlasts a loss, but not a new connection.
-    bool logged_in = false;
+    bool loggedin = false;
 
     /// A connection has been made in place of an earlier one; `opened` follows.
     Signal replaced;
@@ -46,11 +46,11 @@ public:
     /// Under way or up.
     bool is_open() const { return link_->socket != nullptr; }
     /// From the first byte received.
-    bool orx_info_isconnected() const { return is_open() && link_->has_received; }
-    bool orx_info_isloggedin() const { return logged_in && orx_info_isconnected(); }
+    bool orx_info_isconnected() const { return is_open() && link_->socket_connected; }
+    bool orx_info_isloggedin() const { return loggedin && orx_info_isconnected(); }
     /// Whether the service has ever accepted a connection request.
-    bool orx_info_isresponding() const { return responding_; }
-    int orx_info_ping() const { return ping_; }
+    bool orx_info_isresponding() const { return connection_accepted_; }
+    int orx_info_ping() const { return socket_ping_; }
     static constexpr double orx_version() { return wire::client_version; }
 
     /// When the condition fails, both end the game, or give false if errors are hidden.
@@ -85,7 +85,7 @@ private:
         wire::FrameSplitter inbox;
         wire::Dictionary dictionary;
         wire::Outbox outbox;
-        bool has_received = false;
+        bool socket_connected = false;
         bool has_ended = false;
     };
 
@@ -113,8 +113,8 @@ private:
     /// Shared with `receive`, since a handler may start a new connection.
     std::shared_ptr<Link> link_ = std::make_shared<Link>();
     bool was_ever_open_ = false;
-    bool responding_ = false;
-    int ping_ = 0;
+    bool connection_accepted_ = false;
+    int socket_ping_ = 0;
 };
 
 template <class Field>

@@ -12,12 +12,12 @@ namespace client {
 struct Setup {
     /// The client publishes the player object, and places the figures and the synced copies.
     bool simple_mode = true;
-    platform::ObjectId player = platform::ObjectId::none;
-    platform::ObjectId other_player = platform::ObjectId::none;
+    platform::ObjectId obj_player = platform::ObjectId::none;
+    platform::ObjectId obj_other_player = platform::ObjectId::none;
     bool sync_sprite = true;
     bool sync_imageindex = false;
     /// An instance that is moved without a speed is published with the speed it seems to have.
-    bool speed_polyfill = true;
+    bool enable_speed_polyfill = true;
     bool draw_enabled = true;
 };
 
@@ -40,7 +40,7 @@ struct Core : base::Pinned {
 
     /// The room that this client says it is in.
     platform::RoomId current_room() const {
-        return callbacks.roomid ? callbacks.roomid() : runtime.rooms.current();
+        return callbacks.script_room ? callbacks.script_room() : runtime.rooms.current();
     }
 };
 

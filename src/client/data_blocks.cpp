@@ -72,7 +72,7 @@ void DataBlocks::orx_bdb_open(BlockId id, bool lock, int callback) {
     if (!core_.scripts.find<script::Result>(callback)) {
         dialogs.fatal_error("orx_bdb_open: third argument must be a valid script");
     }
-    Block& block = blocks_[id];
+    Block& block = bdb_cache_[id];
     if (block.opened) dialogs.fatal_error("orx_bdb_open: Binary Data Block already opened");
     block.callback_open = callback;
     block.change_min = Block::unchanged;
@@ -195,8 +195,8 @@ void DataBlocks::orx_bdb_write_hex(BlockId id, std::string_view digits) {
 }
 
 DataBlocks::Block* DataBlocks::find(BlockId id) {
-    const auto found = blocks_.find(id);
-    return found == blocks_.end() ? nullptr : &found->second;
+    const auto found = bdb_cache_.find(id);
+    return found == bdb_cache_.end() ? nullptr : &found->second;
 }
 
 DataBlocks::Block* DataBlocks::xOrx_bdb_get(BlockId id) {

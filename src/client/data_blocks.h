@@ -72,7 +72,7 @@ private:
     void send_changes(BlockId id, const Block& block);
 
     Core& core_;
-    std::map<BlockId, Block> blocks_;
+    std::map<BlockId, Block> bdb_cache_;
 };
 
 }  // namespace client

@@ -27,7 +27,7 @@ Figures::Figures(Core& core, Self& self, Players& players, const Reports& report
         core.actions.on(type, [this](const Action& action) { on_logout(action); });
     }
     core.actions.on(ACTION_SET_OWN_VARIABLE, [this](const Action& action) {
-        core_.runtime.stage.for_each(core_.setup.player, [&](platform::Instance& player) {
+        core_.runtime.stage.for_each(core_.setup.obj_player, [&](platform::Instance& player) {
             if (action.values.empty()) return;
             Xandor_variable_local_set(player, action.values[0].name, action.value(0));
         });
@@ -36,11 +36,11 @@ Figures::Figures(Core& core, Self& self, Players& players, const Reports& report
 
 void Figures::publish(RoomId room) {
     self_.orx_self_set("room", to_number(room));
-    core_.runtime.stage.for_each(core_.setup.player, [this](platform::Instance& player) {
+    core_.runtime.stage.for_each(core_.setup.obj_player, [this](platform::Instance& player) {
         if (auto* figure = dynamic_cast<Figure*>(&player)) {
             figure->player_id = self_.orx_self_playerid();
         }
-        self_.set_motion(observe_motion(player, last_published_, core_.setup.speed_polyfill));
+        self_.set_motion(observe_motion(player, self_last_, core_.setup.enable_speed_polyfill));
         if (core_.setup.sync_sprite) publish_looks(player);
     });
 }
@@ -53,7 +53,7 @@ void Figures::publish_looks(const platform::Instance& player) {
 }
 
 void Figures::place(RoomId room) {
-    core_.runtime.stage.for_each<OtherFigure>(core_.setup.other_player,
+    core_.runtime.stage.for_each<OtherFigure>(core_.setup.obj_other_player,
                                               [&](OtherFigure& figure) { place(figure, room); });
 }
 
@@ -86,26 +86,27 @@ void Figures::dress(OtherFigure& figure) {
 }
 
 void Figures::destroy_all() {
-    core_.runtime.stage.destroy_all(core_.setup.other_player);
+    core_.runtime.stage.destroy_all(core_.setup.obj_other_player);
 }
 
 OtherFigure* Figures::find(PlayerId player) const {
     OtherFigure* found = nullptr;
-    core_.runtime.stage.for_each<OtherFigure>(core_.setup.other_player, [&](OtherFigure& figure) {
-        if (figure.player_id == player) found = &figure;
-    });
+    core_.runtime.stage.for_each<OtherFigure>(core_.setup.obj_other_player,
+                                              [&](OtherFigure& figure) {
+                                                  if (figure.player_id == player) found = &figure;
+                                              });
     return found;
 }
 
 void Figures::on_login(const Action& action) {
     // The end of a versus match leaves the figures standing, and the players are announced again.
     OtherFigure* figure = find(action.from);
-    if (!figure) figure = core_.runtime.stage.create<OtherFigure>(core_.setup.other_player);
+    if (!figure) figure = core_.runtime.stage.create<OtherFigure>(core_.setup.obj_other_player);
     if (figure) {
         figure->player_id = action.from;
         figure->name = action.value(0).text();
     }
-    core_.callbacks.login(action.from, figure);
+    core_.callbacks.script_login(action.from, figure);
     if (action.type == ACTION_PLAYER_LOGIN) {
         reports_.show(REPORT_LOGIN, join(action.value(0), " logged in"));
     }
@@ -117,7 +118,7 @@ void Figures::on_logout(const Action& action) {
     if (action.type == ACTION_PLAYER_LOGOUT) {
         reports_.show(REPORT_LOGOUT, figure->name + " logged out");
     }
-    core_.callbacks.logout(action.from, figure);
+    core_.callbacks.script_logout(action.from, figure);
     figure->destroy();
 }
 

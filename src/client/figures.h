@@ -31,7 +31,7 @@ private:
     Self& self_;
     Players& players_;
     const Reports& reports_;
-    base::Vec2 last_published_;
+    base::Vec2 self_last_;
 };
 
 }  // namespace client

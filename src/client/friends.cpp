@@ -20,11 +20,11 @@ constexpr Notice notices[] = {
 
 Friends::Friends(Core& core, const Reports& reports) : core_(core) {
     core.connection.on(wire::MSG_FRIEND, [this](UserId user, std::string_view name) {
-        if (records_.add(user, {user, std::string(name)})) core_.diagnostics.trace("Friend ", name);
+        if (friend_.add(user, {user, std::string(name)})) core_.diagnostics.trace("Friend ", name);
     });
     for (const Notice& notice : notices) {
         core.connection.on(notice.message, [this, notice](UserId user, std::string_view /*name*/) {
-            if (Friend* known = records_.find(user)) {
+            if (Friend* known = friend_.find(user)) {
                 known->online = notice.online;
                 core_.actions.XAction(notice.action, user);
             }
@@ -37,21 +37,21 @@ Friends::Friends(Core& core, const Reports& reports) : core_(core) {
         core_.actions.XAction1(ACTION_FRIEND_REQUEST_RESULT, result, result);
     });
     core.actions.on(ACTION_FRIEND_REQUEST_RESULT, [this](const Action& action) {
-        core_.scripts.run<script::Result>(request_callback_, action.whole(0));
+        core_.scripts.run<script::Result>(friendrequest_callb_, action.whole(0));
     });
-    core.logged_out.listen([this] { records_.clear(); });
+    core.logged_out.listen([this] { friend_.clear(); });
 }
 
 UserId Friends::orx_friend_get(int n) const {
-    return field_or(records_.at(n), &Friend::user_id, 0);
+    return field_or(friend_.at(n), &Friend::user_id, 0);
 }
 
 bool Friends::orx_friend_isonline(UserId user) const {
-    return field_or(records_.find(user), &Friend::online, false);
+    return field_or(friend_.find(user), &Friend::online, false);
 }
 
 std::string_view Friends::orx_friend_name(UserId user) const {
-    return text_field(records_.find(user), &Friend::name);
+    return text_field(friend_.find(user), &Friend::name);
 }
 
 void Friends::orx_friend_send_request(ValueView name, ValueView callback) {
@@ -62,7 +62,7 @@ void Friends::orx_friend_send_request(ValueView name, ValueView callback) {
             "as a script. There shouldn't be quotes around the script name.")) {
         return;
     }
-    request_callback_ = base::nearest(callback.real());
+    friendrequest_callb_ = base::nearest(callback.real());
     core_.connection.send(wire::MSG_FRIEND_REQUEST, name.text());
 }
 

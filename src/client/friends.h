@@ -13,7 +13,7 @@ class Friends : base::Pinned {
 public:
     Friends(Core& core, const Reports& reports);
 
-    int orx_friend_count() const { return records_.size(); }
+    int orx_friend_count() const { return friend_.size(); }
     UserId orx_friend_get(int n) const;
     bool orx_friend_isonline(UserId user) const;
     std::string_view orx_friend_name(UserId user) const;
@@ -28,8 +28,8 @@ private:
     };
 
     Core& core_;
-    Roster<UserId, Friend> records_;
-    int request_callback_ = no_script;
+    Roster<UserId, Friend> friend_;
+    int friendrequest_callb_ = no_script;
 };
 
 }  // namespace client

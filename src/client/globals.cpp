@@ -7,10 +7,10 @@ Globals::Globals(Core& core) : core_(core) {
         const int index = wire::Reader(message).u8();
         const auto global = core_.connection.read<Received<wire::CACHE_GLOBAL_VAR>>(message);
         if (!message.ok()) return;
-        variables_.keep(global.name, global.value);
+        global_.keep(global.name, global.value);
         core_.diagnostics.trace("Global var ", global.name, ", ", index);
     });
-    core.logged_out.listen([this] { variables_.clear(); });
+    core.logged_out.listen([this] { global_.clear(); });
 }
 
 void Globals::orx_global_set(std::string_view name, ValueView value) {
@@ -24,17 +24,17 @@ ValueView Globals::orx_global_get(std::string_view name) const {
 }
 
 void Globals::set(std::string_view name, ValueView value) {
-    const MaybeValue held = variables_.find(name);
+    const MaybeValue held = global_.find(name);
     if (held == value) return;
     if (held && held->to_text() == value.to_text()) {
-        variables_.keep(name, value);
+        global_.keep(name, value);
     } else {
-        variables_.set(name, value);
+        global_.set(name, value);
     }
 }
 
 void Globals::send_changes() {
-    variables_.send_changes([this](std::string_view name, ValueView value, double precision) {
+    global_.send_changes([this](std::string_view name, ValueView value, double precision) {
         core_.connection.send(wire::MSG_GLOBAL_VAR,
                               wire::Record{wire::CACHE_GLOBAL_VAR, name, value, precision});
     });

@@ -20,18 +20,16 @@ public:
     double orx_global_get_real(std::string_view name) const { return get(name).real(); }
     std::string_view orx_global_get_string(std::string_view name) const { return get(name).text(); }
     bool orx_global_isreal(std::string_view name) const { return get(name).is_real(); }
-    bool orx_global_exists(std::string_view name) const {
-        return variables_.find(name).has_value();
-    }
+    bool orx_global_exists(std::string_view name) const { return global_.find(name).has_value(); }
 
     void send_changes();
 
 private:
     void set(std::string_view name, ValueView value);
-    ValueView get(std::string_view name) const { return variables_.find(name).value_or(0); }
+    ValueView get(std::string_view name) const { return global_.find(name).value_or(0); }
 
     Core& core_;
-    Variables variables_;
+    Variables global_;
 };
 
 }  // namespace client

@@ -8,19 +8,21 @@ Highscores::Highscores(Core& core, const Self& self) : core_(core), self_(self) 
     connection.on(wire::MSG_HIGHSCORE_LIST,
                   [this, &diagnostics](ListId id, std::string_view title) {
                       diagnostics.trace("Creating highscorelist ", id);
-                      if (lists_.add(id, {id, std::string(title)})) diagnostics.note("Success.");
+                      if (highscore_.add(id, {id, std::string(title)})) {
+                          diagnostics.note("Success.");
+                      }
                   });
     connection.on(wire::MSG_HIGHSCORE_ENTRY,
                   [this, &diagnostics](ListId id, std::string_view name, double score) {
                       diagnostics.trace("Highscorelist ", id, ": ", name, " => ", score);
-                      if (List* list = lists_.find(id)) {
+                      if (List* list = highscore_.find(id)) {
                           list->entries.push_back({std::string(name), score});
                           diagnostics.trace("Success.");
                       }
                   });
     connection.on(wire::MSG_HIGHSCORE_CLEAR, [this, &diagnostics](ListId id) {
         diagnostics.trace("Clearing highscorelist ", id);
-        if (List* list = lists_.find(id)) {
+        if (List* list = highscore_.find(id)) {
             list->entries.clear();
             diagnostics.trace("Success.");
         }
@@ -29,7 +31,7 @@ Highscores::Highscores(Core& core, const Self& self) : core_(core), self_(self) 
         core_.actions.XAction(ACTION_GUEST_HIGHSCORE_RESULT, result);
     });
     core.actions.on(ACTION_GUEST_HIGHSCORE_RESULT, [this](const Action& action) {
-        core_.scripts.run<script::Result>(guest_callback_, action.from);
+        core_.scripts.run<script::Result>(callback_guest_highscore_, action.from);
     });
 }
 
@@ -44,7 +46,7 @@ void Highscores::orx_highscore_add_guest(ListId list, std::string_view name, dou
             "orx_highscore_add_guest: Expected the callback to be a real, but found a string.")) {
         return;
     }
-    guest_callback_ = base::nearest(callback.real());
+    callback_guest_highscore_ = base::nearest(callback.real());
     if (require_list(list)) {
         core_.connection.send(wire::MSG_HIGHSCORE_GUEST, list, name, score, Mode::add);
     }
@@ -57,11 +59,11 @@ bool Highscores::require_list(ListId list) const {
 }
 
 ListId Highscores::orx_highscore_list_id(int n) const {
-    return field_or(lists_.at(n), &List::id, 0);
+    return field_or(highscore_.at(n), &List::id, 0);
 }
 
 std::string_view Highscores::orx_highscore_list_title(ListId list) const {
-    return text_field(lists_.find(list), &List::list_title);
+    return text_field(highscore_.find(list), &List::list_title);
 }
 
 int Highscores::orx_highscore_count(ListId list) const {
@@ -92,7 +94,7 @@ double Highscores::orx_highscore_self_score(ListId list) const {
 }
 
 std::span<const Highscores::Entry> Highscores::entries(ListId list) const {
-    const List* found = lists_.find(list);
+    const List* found = highscore_.find(list);
     return found ? found->entries : std::span<const Entry>();
 }
 

@@ -20,8 +20,8 @@ public:
     void orx_highscore_add_guest(ListId list, std::string_view name, double score,
                                  ValueView callback);
 
-    bool orx_highscore_list_exists(ListId list) const { return lists_.find(list) != nullptr; }
-    int orx_highscore_list_count() const { return lists_.size(); }
+    bool orx_highscore_list_exists(ListId list) const { return highscore_.find(list) != nullptr; }
+    int orx_highscore_list_count() const { return highscore_.size(); }
     ListId orx_highscore_list_id(int n) const;
     std::string_view orx_highscore_list_title(ListId list) const;
 
@@ -54,8 +54,8 @@ private:
 
     Core& core_;
     const Self& self_;
-    Roster<ListId, List> lists_;
-    int guest_callback_ = no_script;
+    Roster<ListId, List> highscore_;
+    int callback_guest_highscore_ = no_script;
 };
 
 }  // namespace client

@@ -93,23 +93,23 @@ void InstanceSync::enter(SyncedInstance record, std::span<const Argument> variab
         }
     }
     const SyncId id = record.syncID;
-    if (SyncedInstance* held = records_.find(id)) {
+    if (SyncedInstance* held = instance_.find(id)) {
         // The later record stands. It keeps the link, so that its copy will replace the old one.
         record.instance_id = held->instance_id;
         *held = std::move(record);
     } else {
-        records_.add(id, std::move(record));
+        instance_.add(id, std::move(record));
     }
 }
 
 SyncedInstance* InstanceSync::find_subject(std::uint16_t number) const {
-    SyncedInstance* record = records_.find(sync_id(number));
+    SyncedInstance* record = instance_.find(sync_id(number));
     if (!record) core_.diagnostics.trace("Server sent unknown syncID");
     return record;
 }
 
 void InstanceSync::on_destroy(SyncId id) {
-    const SyncedInstance* record = records_.find(id);
+    const SyncedInstance* record = instance_.find(id);
     const double instance = record ? static_cast<double>(record->instance_id) : double{no_instance};
     orx_instance_sync_destroy_silent(id);
     core_.actions.push({ACTION_INSTANCE_DESTROY, 0, {{platform::to_number(id)}, {instance}}});
@@ -118,7 +118,7 @@ void InstanceSync::on_destroy(SyncId id) {
 }
 
 void InstanceSync::on_handover(SyncId id, PlayerId owner) {
-    SyncedInstance* record = records_.find(id);
+    SyncedInstance* record = instance_.find(id);
     if (!record) {
         core_.diagnostics.trace("Received takeover-request for instance that does not exist.");
         return;
@@ -164,7 +164,7 @@ void InstanceSync::set_up_copy(platform::Instance& copy, SyncId id, const Action
 }
 
 bool InstanceSync::adopt(const platform::Instance& copy, SyncId id) {
-    SyncedInstance* record = records_.find(id);
+    SyncedInstance* record = instance_.find(id);
     if (!record) return false;
     platform::Instance* earlier = core_.runtime.stage.find(record->instance_id);
     unlink(*record);

@@ -25,9 +25,9 @@ void InstanceSync::orx_instance_sync_var_add(ValueView name, ValueView value, do
     if (diagnostics.expect(name.is_text(),
                            "orx_instance_sync_var_add: Expected argument 1 to be a string. Please "
                            "note variable names should be written with quotes.") &&
-        diagnostics.expect(pending_.size() < wire::max_sync_variables,
+        diagnostics.expect(variable_map_.size() < wire::max_sync_variables,
                            "You cannot sync more than 13 variables!")) {
-        pending_.push_back({std::string(name.text()), base::Value(value), precision});
+        variable_map_.push_back({std::string(name.text()), base::Value(value), precision});
     }
 }
 
@@ -51,7 +51,7 @@ void InstanceSync::orx_instance_sync(ValueView instance, ValueView kind, Names p
     platform::Instance* original = core_.runtime.stage.find(
         platform::InstanceId{base::truncate<std::uint64_t>(instance.real())});
     if (!original || !can_sync_) {
-        pending_.clear();
+        variable_map_.clear();
         return;
     }
     for (const std::string_view name : properties) {
@@ -67,7 +67,7 @@ void InstanceSync::orx_instance_sync(ValueView instance, ValueView kind, Names p
     }
     label(*original, self_.orx_self_playerid(), share(*original, *type, room));
     VariableMap variables;
-    for (PendingVariable& variable : std::exchange(pending_, {})) {
+    for (PendingVariable& variable : std::exchange(variable_map_, {})) {
         variables.try_emplace(std::move(variable.name), std::move(variable.value));
     }
     notify(*original, variables);
@@ -83,12 +83,12 @@ SyncId InstanceSync::share(const platform::Instance& instance, wire::SyncType ty
     if (id == SyncId::none || !Xandor_instance_sendsync(instance, type, id, room)) {
         return SyncId::none;
     }
-    records_.add(id, Xandor_new_instance(id, type.kind, self_.orx_self_playerid(),
-                                         motion_of(instance), room));
-    SyncedInstance& record = *records_.find(id);
+    instance_.add(id, Xandor_new_instance(id, type.kind, self_.orx_self_playerid(),
+                                          motion_of(instance), room));
+    SyncedInstance& record = *instance_.find(id);
     Xandor_linksync(record, instance);
     if (record.full_sync) {
-        for (const PendingVariable& variable : pending_) {
+        for (const PendingVariable& variable : variable_map_) {
             record.variables.set_precision(variable.name, variable.precision);
             record.variables.announce(variable.name, variable.value);
             record.variable_names.push_back(variable.name);
@@ -104,7 +104,7 @@ SyncId InstanceSync::Xandor_gainSyncID() {
     for (int tries = 0; tries < wire::sync_range_size; ++tries) {
         sync_pos_ = (sync_pos_ + 1) % wire::sync_range_size;
         const int number = sync_pos_start_ + sync_pos_;
-        if (std::in_range<std::uint16_t>(number) && !records_.find(sync_id(number))) {
+        if (std::in_range<std::uint16_t>(number) && !instance_.find(sync_id(number))) {
             return sync_id(number);
         }
     }
@@ -124,8 +124,8 @@ bool InstanceSync::Xandor_instance_sendsync(const platform::Instance& instance, 
     wire::Writer& message = connection.outbox().Xandor_preparesend();
     if (id != SyncId::none) message.u16(wire_number(id));
     wire::write_sync_head(message, {to_number(instance.object()), motion_of(instance),
-                                    static_cast<std::uint8_t>(pending_.size())});
-    for (const PendingVariable& variable : pending_) {
+                                    static_cast<std::uint8_t>(variable_map_.size())});
+    for (const PendingVariable& variable : variable_map_) {
         connection.outbox().Xandor_writevariable(wire::CACHE_SYNC_VAR, variable.name,
                                                  variable.value, variable.precision);
     }

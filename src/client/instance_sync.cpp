@@ -64,9 +64,9 @@ void InstanceSync::notify(platform::Instance& instance, const VariableMap& varia
 }
 
 SyncedInstance* InstanceSync::find(SyncKey key) const {
-    if (const auto* id = std::get_if<SyncId>(&key.id)) return records_.find(*id);
+    if (const auto* id = std::get_if<SyncId>(&key.id)) return instance_.find(*id);
     const auto found = instance_map_.find(std::get<platform::InstanceId>(key.id));
-    return found == instance_map_.end() ? nullptr : records_.find(found->second);
+    return found == instance_map_.end() ? nullptr : instance_.find(found->second);
 }
 
 void InstanceSync::Xandor_linksync(SyncedInstance& record, const platform::Instance& instance) {
@@ -127,7 +127,7 @@ void InstanceSync::orx_instance_handover(SyncKey key) {
 }
 
 void InstanceSync::orx_instance_handover_all() {
-    for (const SyncedInstance* record : records_.in_order()) {
+    for (const SyncedInstance* record : instance_.in_order()) {
         if (record->is_linked()) orx_instance_handover(record->syncID);
     }
 }
@@ -142,15 +142,15 @@ bool InstanceSync::orx_instance_sync_destroy_silent(SyncKey key) {
     SyncedInstance* record = find(key);
     if (!record) return false;
     unlink(*record);
-    return records_.remove(record->syncID);
+    return instance_.remove(record->syncID);
 }
 
 platform::InstanceId InstanceSync::Xandor_instanceID(int index) const {
-    return field_or(records_.at(index), &SyncedInstance::instance_id, platform::InstanceId::none);
+    return field_or(instance_.at(index), &SyncedInstance::instance_id, platform::InstanceId::none);
 }
 
 bool InstanceSync::Xandor_instance_isfull(int index) const {
-    return field_or(records_.at(index), &SyncedInstance::full_sync, false);
+    return field_or(instance_.at(index), &SyncedInstance::full_sync, false);
 }
 
 int InstanceSync::Xandor_instance_varN(SyncKey key) const {
@@ -164,13 +164,13 @@ std::string_view InstanceSync::Xandor_instance_get_varname(SyncKey key, int k) c
 }
 
 void InstanceSync::Xandor_clear_instances() {
-    records_.clear();
+    instance_.clear();
     instance_map_.clear();
 }
 
 void InstanceSync::send_changes() {
     Connection& connection = core_.connection;
-    for (SyncedInstance* record : records_.in_order()) {
+    for (SyncedInstance* record : instance_.in_order()) {
         if (record->full_sync && record->owner != self_.orx_self_playerid()) {
             smoothing_.Xandor_updateposition(record->track);
         }
@@ -189,8 +189,8 @@ void InstanceSync::send_changes() {
 }
 
 void InstanceSync::place(platform::RoomId room) {
-    for (int index = 0; index < records_.size();) {
-        SyncedInstance& record = *records_.at(index);
+    for (int index = 0; index < instance_.size();) {
+        SyncedInstance& record = *instance_.at(index);
         platform::Instance* instance = core_.runtime.stage.find(record.instance_id);
         if (record.is_linked() && !instance) {
             report_gone(record, room);
@@ -213,7 +213,7 @@ void InstanceSync::report_gone(const SyncedInstance& record, platform::RoomId ro
 void InstanceSync::follow(SyncedInstance& record, platform::Instance& instance) {
     if (record.owner == self_.orx_self_playerid()) {
         Xandor_instance4d(record.syncID, observe_motion(instance, record.last_published,
-                                                        core_.setup.speed_polyfill));
+                                                        core_.setup.enable_speed_polyfill));
     } else {
         set_motion(instance, record.track.shown);
         record.last_published = instance.position;

@@ -56,7 +56,7 @@ public:
 
     /// Adds a variable to the next sync.
     void orx_instance_sync_var_add(ValueView name, ValueView value,
-                                   double precision = wire::default_precision);
+                                   double precision = wire::default_prec);
     /// Sends the variables added so far and the named built-in properties along, then runs the
     /// synced variables notice. With no sync number free, the instance stays local.
     void orx_instance_sync(const platform::Instance& instance, ValueView kind,
@@ -105,7 +105,7 @@ public:
 
     /// For a game that places the copies itself: the records, in the order of their arrival. One
     /// that is not there reads as none, 0 or "".
-    int Xandor_instanceN() const { return records_.size(); }
+    int Xandor_instanceN() const { return instance_.size(); }
     platform::InstanceId Xandor_instanceID(int index) const;
     bool Xandor_instance_isfull(int index) const;
     int Xandor_instance_varN(SyncKey key) const;
@@ -160,9 +160,9 @@ private:
     const Self& self_;
     const Smoothing& smoothing_;
     std::set<platform::ObjectId> shareable_;
-    Roster<SyncId, SyncedInstance> records_;
+    Roster<SyncId, SyncedInstance> instance_;
     std::unordered_map<platform::InstanceId, SyncId> instance_map_;
-    std::vector<PendingVariable> pending_;
+    std::vector<PendingVariable> variable_map_;
     int sync_pos_start_ = 0;
     int sync_pos_ = 0;
     bool can_sync_ = true;

@@ -48,14 +48,14 @@ void Peers::on_message(PlayerId sender, int message_id, int count, wire::Reader&
 
 void Peers::deliver(const Action& action) const {
     core_.diagnostics.expect(
-        static_cast<bool>(core_.callbacks.p2p),
+        static_cast<bool>(core_.callbacks.script_p2p),
         "Received a P2P message, but no script is set to handle P2P messages. "
         "orx_script_set_p2p(script) should be called before any P2P messages are received.");
     std::vector<base::Value> values;
     for (std::size_t k = first_value; k < action.values.size(); ++k) {
         values.emplace_back(action.value(k));
     }
-    core_.callbacks.p2p(action.whole(0), action.from, values);
+    core_.callbacks.script_p2p(action.whole(0), action.from, values);
 }
 
 void Peers::orx_admin_kick(PlayerId player, std::string_view reason) {

@@ -19,11 +19,11 @@ Players::Players(Core& core, const Smoothing& smoothing) : core_(core), smoothin
                       on_variable(player.id, variable);
                   });
     connection.on(wire::MSG_PLAYER_POS_FULL, [this](PlayerRef player, wire::Motion target) {
-        PlayerRecord* record = records_.find(player.id);
+        PlayerRecord* record = player_.find(player.id);
         if (record) smoothing_.Xandor_updatecoords(record->track, target);
     });
     connection.on(wire::MSG_OTHER_ADMIN, [this](PlayerRef player, std::uint8_t rights) {
-        if (PlayerRecord* record = records_.find(player.id)) {
+        if (PlayerRecord* record = player_.find(player.id)) {
             record->admininfo = rights;
         } else {
             core_.diagnostics.anomaly("Server is sending corrupt admin info");
@@ -39,11 +39,11 @@ Players::Players(Core& core, const Smoothing& smoothing) : core_(core), smoothin
 }
 
 PlayerId Players::orx_other_find(int n) const {
-    return field_or(records_.at(n), &PlayerRecord::id, 0);
+    return field_or(player_.at(n), &PlayerRecord::id, 0);
 }
 
 PlayerId Players::orx_other_find_by_name(std::string_view name) const {
-    for (const PlayerRecord* record : records_.in_order()) {
+    for (const PlayerRecord* record : player_.in_order()) {
         if (base::equal_ignoring_case(orx_other_get_string(record->id, "name"), name)) {
             return record->id;
         }
@@ -73,22 +73,22 @@ bool Players::orx_other_isreal(PlayerId id, std::string_view name) const {
 }
 
 int Players::orx_other_admin_rights(PlayerId id) const {
-    return field_or(records_.find(id), &PlayerRecord::admininfo, 0);
+    return field_or(player_.find(id), &PlayerRecord::admininfo, 0);
 }
 
 bool Players::Xandor_other_index_changed(PlayerId id) {
-    PlayerRecord* record = records_.find(id);
+    PlayerRecord* record = player_.find(id);
     return record && std::exchange(record->image_index_changed, false);
 }
 
 void Players::smooth() {
-    for (PlayerRecord* record : records_.in_order()) {
+    for (PlayerRecord* record : player_.in_order()) {
         smoothing_.Xandor_updateposition(record->track);
     }
 }
 
 MaybeValue Players::find(PlayerId id, std::string_view name) const {
-    const PlayerRecord* record = records_.find(id);
+    const PlayerRecord* record = player_.find(id);
     return record ? record->find(name) : std::nullopt;
 }
 
@@ -100,7 +100,7 @@ void Players::on_presence(wire::Presence kind, PlayerId id, wire::Reader& messag
         PlayerRecord record;
         record.id = id;
         record.keep("name", name);
-        if (records_.add(id, std::move(record))) {
+        if (player_.add(id, std::move(record))) {
             core_.actions.XAction1(kind == login ? ACTION_PLAYER_LOGIN : ACTION_PLAYER_LOGIN_SILENT,
                                    id, name);
         } else {
@@ -109,7 +109,7 @@ void Players::on_presence(wire::Presence kind, PlayerId id, wire::Reader& messag
                 "already logged in.");
         }
     } else if (kind == logout || kind == silent_logout) {
-        if (!records_.remove(id)) {
+        if (!player_.remove(id)) {
             core_.diagnostics.anomaly(
                 "Player possibly logged out without calling orx_logout, and is now stuck in the "
                 "server.");
@@ -120,7 +120,7 @@ void Players::on_presence(wire::Presence kind, PlayerId id, wire::Reader& messag
 }
 
 PlayerRecord* Players::find_subject(PlayerId id, std::string_view topic) const {
-    PlayerRecord* record = records_.find(id);
+    PlayerRecord* record = player_.find(id);
     if (!record) {
         core_.diagnostics.anomaly("Server is sending corrupt player info (", topic,
                                   "): Player does not exist (id = ", id, ")");

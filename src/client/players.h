@@ -18,7 +18,7 @@ class Players : base::Pinned {
 public:
     Players(Core& core, const Smoothing& smoothing);
 
-    int orx_other_count() const { return records_.size(); }
+    int orx_other_count() const { return player_.size(); }
     /// In the order of their announcement; 0 beyond the last.
     PlayerId orx_other_find(int n) const;
     /// Ignores case; -1 when there is none.
@@ -36,7 +36,7 @@ public:
     bool Xandor_other_index_changed(PlayerId id);
 
     void smooth();
-    void forget() { records_.clear(); }
+    void forget() { player_.clear(); }
 
 private:
     MaybeValue find(PlayerId id, std::string_view name) const;
@@ -49,7 +49,7 @@ private:
 
     Core& core_;
     const Smoothing& smoothing_;
-    Roster<PlayerId, PlayerRecord> records_;
+    Roster<PlayerId, PlayerRecord> player_;
 };
 
 }  // namespace client

@@ -8,12 +8,12 @@ Self::Self(Core& core) : core_(core) {
     Connection& connection = core.connection;
     connection.on(wire::MSG_PLAYER_ID, [this](std::int64_t id) { player_id_ = id; });
     connection.on(wire::MSG_SELF_NAME, [this](std::string_view name) { name_ = name; });
-    connection.on(wire::MSG_SELF_ADMIN, [this](std::uint8_t rights) { admininfo_ = rights; });
-    connection.on(wire::MSG_GUEST, [this] { is_guest_ = true; });
+    connection.on(wire::MSG_SELF_ADMIN, [this](std::uint8_t rights) { self_admininfo_ = rights; });
+    connection.on(wire::MSG_GUEST, [this] { player_isguest_ = true; });
     connection.on(wire::MSG_MASTER_PLAYER,
                   [this](wire::PlayerRef player) { master_player_ = player.id; });
     connection.replaced.listen([this] { movement_ = {}; });
-    core.logged_out.listen([this] { variables_.clear(); });
+    core.logged_out.listen([this] { self_.clear(); });
 }
 
 void Self::orx_self_set(std::string_view name, ValueView value) {
@@ -23,16 +23,16 @@ void Self::orx_self_set(std::string_view name, ValueView value) {
         motion.*part = value.real();
         set_motion(motion);
     } else {
-        variables_.set(name, value);
+        self_.set(name, value);
     }
 }
 
 void Self::orx_self_set_precision(std::string_view name, double precision) {
-    variables_.set_precision(name, precision);
+    self_.set_precision(name, precision);
 }
 
 void Self::set_motion(const wire::Motion& motion) {
-    wire::MotionChanges& changed = movement_.changed;
+    wire::MotionChanges& changed = movement_.self_position_changed;
     changed.x |= motion.x != motion_.x;
     changed.y |= motion.y != motion_.y;
     changed.speed |= motion.speed != motion_.speed;
@@ -41,12 +41,12 @@ void Self::set_motion(const wire::Motion& motion) {
 }
 
 void Self::start_login(std::string_view name) {
-    is_guest_ = false;
+    player_isguest_ = false;
     name_ = name;
 }
 
 void Self::send_variables() {
-    variables_.send_changes([this](std::string_view name, ValueView value, double precision) {
+    self_.send_changes([this](std::string_view name, ValueView value, double precision) {
         core_.connection.send(wire::MSG_PLAYER_VAR,
                               wire::Record{wire::CACHE_PLAYER_VAR, name, value, precision});
         core_.diagnostics.trace("Sending variable ", name, " = ", value);
@@ -55,14 +55,15 @@ void Self::send_variables() {
 
 void Self::send_movement() {
     ++movement_.frames_since_sent;
-    if (!movement_.changed.any()) return;
-    if (movement_.skips_left > 0 && motion_.speed != 0 && is_predictable()) {
-        --movement_.skips_left;
+    if (!movement_.self_position_changed.any()) return;
+    if (movement_.current_skip > 0 && motion_.speed != 0 && is_predictable()) {
+        --movement_.current_skip;
         return;
     }
     wire::Writer& message = core_.connection.outbox().Xandor_preparesend();
-    core_.connection.Xandor_send(wire::Xandor_write4d(message, movement_.changed, motion_));
-    movement_ = {.sent = motion_, .changed = {}, .skips_left = max_skip_};
+    core_.connection.Xandor_send(
+        wire::Xandor_write4d(message, movement_.self_position_changed, motion_));
+    movement_ = {.sent = motion_, .self_position_changed = {}, .current_skip = max_skip_};
 }
 
 bool Self::is_predictable() const {

@@ -20,13 +20,13 @@ public:
 
     PlayerId orx_self_playerid() const { return player_id_; }
     const std::string& orx_self_name() const { return name_; }
-    int orx_self_admin_rights() const { return admininfo_; }
-    bool orx_self_isguest() const { return is_guest_; }
+    int orx_self_admin_rights() const { return self_admininfo_; }
+    bool orx_self_isguest() const { return player_isguest_; }
     bool orx_self_ismaster() const { return player_id_ == master_player_; }
     /// -1 until it is announced.
     PlayerId orx_master_player() const { return master_player_; }
 
-    MaybeValue variable(std::string_view name) const { return variables_.find(name); }
+    MaybeValue variable(std::string_view name) const { return self_.find(name); }
     void set_motion(const wire::Motion& motion);
     void start_login(std::string_view name);
 
@@ -36,8 +36,8 @@ public:
 private:
     struct Movement {
         wire::Motion sent;
-        wire::MotionChanges changed = wire::MotionChanges::all();
-        int skips_left = 0;
+        wire::MotionChanges self_position_changed = wire::MotionChanges::all();
+        int current_skip = 0;
         double frames_since_sent = 0;
     };
 
@@ -46,10 +46,10 @@ private:
     Core& core_;
     PlayerId player_id_ = 0;
     std::string name_;
-    int admininfo_ = 0;
-    bool is_guest_ = false;
+    int self_admininfo_ = 0;
+    bool player_isguest_ = false;
     PlayerId master_player_ = -1;
-    Variables variables_;
+    Variables self_;
     wire::Motion motion_;
     Movement movement_;
     int max_skip_ = 3;

@@ -10,16 +10,16 @@ ServiceInfo::ServiceInfo(Core& core) : core_(core) {
                   [this](std::int32_t seconds) { subtract_time_ = own_time() - seconds; });
     connection.on(wire::MSG_LOCATION, [this](std::uint32_t number, std::string_view code,
                                              std::string_view name, std::string_view languages) {
-        isonum_ = number;
-        countrycode_ = code;
-        countryname_ = name;
-        languages_ = languages;
+        loc_isonum_ = number;
+        loc_countrycode_ = code;
+        loc_countryname_ = name;
+        loc_languages_ = languages;
     });
     connection.on(wire::MSG_DATA_UPDATE, [this](std::int32_t request) {
         core_.actions.XAction(ACTION_DATA_UPDATE_RESULT, request);
     });
     core.actions.on(ACTION_DATA_UPDATE_RESULT, [this](const Action& action) {
-        core_.callbacks.data_update_result(action.from);
+        core_.callbacks.script_data_update_result(action.from);
     });
 }
 

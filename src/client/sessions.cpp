@@ -11,8 +11,8 @@ Sessions::Sessions(Core& core) : core_(core) {
         core_.actions.XAction(ACTION_SESSION_CHANGED, id);
     });
     core.actions.on(ACTION_SESSION_CHANGED,
-                    [this](const Action& action) { core_.callbacks.session_change(action.from); });
-    core.logged_out.listen([this] { sessions_.clear(); });
+                    [this](const Action& action) { core_.callbacks.script_session(action.from); });
+    core.logged_out.listen([this] { sessionList_.clear(); });
 }
 
 void Sessions::on_list(std::uint8_t count, wire::Reader& message) {
@@ -21,7 +21,7 @@ void Sessions::on_list(std::uint8_t count, wire::Reader& message) {
         session = {message.u32(), message.u8(), message.u8(),
                    std::string(message.Xandor_readstring())};
     }
-    if (message.ok()) sessions_ = std::move(listed);
+    if (message.ok()) sessionList_ = std::move(listed);
 }
 
 void Sessions::orx_session_create_ext(std::uint8_t type, std::string_view tag) {
@@ -49,11 +49,11 @@ std::string_view Sessions::orx_session_tag(std::int64_t k) const {
 }
 
 const Sessions::Session* Sessions::with_id(std::int64_t id) const {
-    return at(std::ranges::find(sessions_, id, &Session::id) - sessions_.begin());
+    return at(std::ranges::find(sessionList_, id, &Session::id) - sessionList_.begin());
 }
 
 const Sessions::Session* Sessions::at(std::int64_t place) const {
-    return place >= 0 && place < std::ssize(sessions_) ? &sessions_[place] : nullptr;
+    return place >= 0 && place < std::ssize(sessionList_) ? &sessionList_[place] : nullptr;
 }
 
 const Sessions::Session* Sessions::xOrx_session_find(std::int64_t k) const {
@@ -63,21 +63,21 @@ const Sessions::Session* Sessions::xOrx_session_find(std::int64_t k) const {
 
 Versus::Versus(Core& core, Players& players, InstanceSync& instances) : core_(core) {
     core.connection.on(wire::MSG_VS_READY, [this] {
-        ready_ = true;
+        vs_ready_ = true;
         core_.actions.XAction(ACTION_VS_BEGIN);
     });
     core.connection.on(wire::MSG_VS_TIME, [this](std::int32_t time) {
-        time_ = time;
+        vs_time_ = time;
         core_.diagnostics.note("Time left: ", time);
     });
     core.connection.on(wire::MSG_VS_END, [this, &players, &instances] {
         core_.actions.XAction(ACTION_VS_END);
-        ready_ = false;
+        vs_ready_ = false;
         players.forget();
         instances.Xandor_clear_instances();
     });
-    core.actions.on(ACTION_VS_BEGIN, [this](const Action&) { core_.callbacks.vs_begin(); });
-    core.actions.on(ACTION_VS_END, [this](const Action&) { core_.callbacks.vs_end(); });
+    core.actions.on(ACTION_VS_BEGIN, [this](const Action&) { core_.callbacks.script_vs_begin(); });
+    core.actions.on(ACTION_VS_END, [this](const Action&) { core_.callbacks.script_vs_end(); });
 }
 
 }  // namespace client

@@ -15,7 +15,7 @@ public:
     void orx_session_join(std::uint16_t id);
     int orx_session_current_id() const { return session_id_; }
 
-    int orx_session_count() const { return static_cast<int>(sessions_.size()); }
+    int orx_session_count() const { return static_cast<int>(sessionList_.size()); }
     /// -1 beyond the last.
     std::int64_t orx_session_id(int n) const;
     bool orx_session_exists(std::int64_t id) const { return with_id(id) != nullptr; }
@@ -38,7 +38,7 @@ private:
     void on_list(std::uint8_t count, wire::Reader& message);
 
     Core& core_;
-    std::vector<Session> sessions_;
+    std::vector<Session> sessionList_;
     int session_id_ = 0;
 };
 
@@ -47,14 +47,14 @@ public:
     /// The end of a match makes the client forget the players and the synced instances.
     Versus(Core& core, Players& players, InstanceSync& instances);
 
-    bool orx_vs_ready() const { return ready_; }
-    int orx_vs_time() const { return time_; }
+    bool orx_vs_ready() const { return vs_ready_; }
+    int orx_vs_time() const { return vs_time_; }
     void orx_vs_end() { core_.connection.send(wire::MSG_VS_END); }
 
 private:
     Core& core_;
-    bool ready_ = false;
-    int time_ = 0;
+    bool vs_ready_ = false;
+    int vs_time_ = 0;
 };
 
 }  // namespace client

@@ -165,7 +165,7 @@ void Remote::keep(std::string_view name, base::ValueView value) {
 
 void Smoothing::orx_optimize_set_sendspeed(int preset) {
     if (preset >= 0 && preset < std::ssize(updates_per_second)) {
-        interval_ = 1000 / updates_per_second[preset];
+        timer_threshold_ = 1000 / updates_per_second[preset];
     }
 }
 
@@ -180,9 +180,9 @@ void Smoothing::Xandor_updatecoords(Track& track, const wire::Motion& target) co
     }
     if (std::abs(target.speed) > 0.01) track.last_speed = target.speed;
     track.tickstart = now();
-    track.tickend = track.tickstart + interval_;
+    track.tickend = track.tickstart + timer_threshold_;
     track.delay = 0;
-    track.smoothSpeed = distance(track.start, goal) / interval_;
+    track.smoothSpeed = distance(track.start, goal) / timer_threshold_;
     track.sharpTurn = std::abs(track.target.direction - target.direction) > 90;
     track.target = target;
 }
@@ -190,7 +190,7 @@ void Smoothing::Xandor_updatecoords(Track& track, const wire::Motion& target) co
 void Smoothing::Xandor_updateposition(Track& track) const {
     if (spc_ >= 0 && spc_ < std::ssize(modes)) {
         const Pass pass{track, position_of(track.shown), position_of(track.target), now(),
-                        interval_};
+                        timer_threshold_};
         move_to(track.shown, modes[spc_](pass));
     }
     ++track.delay;

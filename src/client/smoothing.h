@@ -68,7 +68,7 @@ private:
     const platform::Clock& clock_;
     int spc_ = 9;
     /// In milliseconds.
-    double interval_ = 1000.0 / platform::frames_per_second;
+    double timer_threshold_ = 1000.0 / platform::frames_per_second;
 };
 
 }  // namespace client

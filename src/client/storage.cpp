@@ -3,15 +3,15 @@
 namespace client {
 
 Storage::Storage(Core& core) : core_(core) {
-    listen(player_);
-    listen(game_);
+    listen(ini_player_);
+    listen(ini_game_);
     core.connection.on(wire::MSG_LIMITS, [this](std::int32_t game_limit, std::int32_t player_limit,
                                                 std::uint32_t logins) {
-        game_.limit = game_limit;
-        player_.limit = player_limit;
+        ini_game_.limit = game_limit;
+        ini_player_.limit = player_limit;
         num_logins_ = logins;
     });
-    core.logged_out.listen([this] { player_.mirror.clear(); });
+    core.logged_out.listen([this] { ini_player_.mirror.clear(); });
 }
 
 void Storage::listen(Store& store) {
@@ -25,39 +25,39 @@ void Storage::listen(Store& store) {
 }
 
 void Storage::orx_ini_player_write(ValueView section, ValueView key, ValueView value) {
-    if (check(section, key)) XOrx_ini_write(player_, section, key, value);
+    if (check(section, key)) XOrx_ini_write(ini_player_, section, key, value);
 }
 
 base::Value Storage::orx_ini_player_read(ValueView section, ValueView key) const {
-    return check(section, key) ? read(player_, section, key) : 0;
+    return check(section, key) ? read(ini_player_, section, key) : 0;
 }
 
 bool Storage::orx_ini_player_exists(ValueView section, ValueView key) const {
-    return player_.mirror.contains(storage_key(section, key));
+    return ini_player_.mirror.contains(storage_key(section, key));
 }
 
 void Storage::orx_ini_player_delete(ValueView section, ValueView key) {
-    if (check(section, key)) erase(player_, section, key);
+    if (check(section, key)) erase(ini_player_, section, key);
 }
 
 void Storage::orx_ini_game_write(ValueView section, ValueView key, ValueView value) {
     if (core_.connection.Xandor_require_connection() && check(section, key)) {
-        XOrx_ini_write(game_, section, key, value);
+        XOrx_ini_write(ini_game_, section, key, value);
     }
 }
 
 base::Value Storage::orx_ini_game_read(ValueView section, ValueView key) const {
     const bool allowed = check(section, key) && core_.connection.Xandor_require_connection();
-    return allowed ? read(game_, section, key) : 0;
+    return allowed ? read(ini_game_, section, key) : 0;
 }
 
 bool Storage::orx_ini_game_exists(ValueView section, ValueView key) const {
-    return game_.mirror.contains(storage_key(section, key));
+    return ini_game_.mirror.contains(storage_key(section, key));
 }
 
 void Storage::orx_ini_game_delete(ValueView section, ValueView key) {
     if (check(section, key) && core_.connection.Xandor_require_connection()) {
-        erase(game_, section, key);
+        erase(ini_game_, section, key);
     }
 }
 

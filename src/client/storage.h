@@ -16,16 +16,16 @@ public:
     bool orx_ini_player_exists(ValueView section, ValueView key) const;
     void orx_ini_player_delete(ValueView section, ValueView key);
     /// The bytes of the keys and the texts, and 8 for each number.
-    int orx_ini_player_size() const { return player_.size(); }
-    int orx_ini_player_size_limit() const { return player_.limit; }
+    int orx_ini_player_size() const { return ini_player_.size(); }
+    int orx_ini_player_size_limit() const { return ini_player_.limit; }
 
     /// Write, read and delete end the game when there is no connection: ask first.
     void orx_ini_game_write(ValueView section, ValueView key, ValueView value);
     base::Value orx_ini_game_read(ValueView section, ValueView key) const;
     bool orx_ini_game_exists(ValueView section, ValueView key) const;
     void orx_ini_game_delete(ValueView section, ValueView key);
-    int orx_ini_game_size() const { return game_.size(); }
-    int orx_ini_game_size_limit() const { return game_.limit; }
+    int orx_ini_game_size() const { return ini_game_.size(); }
+    int orx_ini_game_size_limit() const { return ini_game_.limit; }
 
     std::uint32_t orx_info_login_count() const { return num_logins_; }
 
@@ -50,8 +50,9 @@ private:
     void erase(Store& store, ValueView section, ValueView key);
 
     Core& core_;
-    Store player_{wire::CACHE_INI_PLAYER, wire::MSG_INI_PLAYER_WRITE, wire::MSG_INI_PLAYER_DELETE};
-    Store game_{wire::CACHE_INI_GAME, wire::MSG_INI_GAME_WRITE, wire::MSG_INI_GAME_DELETE};
+    Store ini_player_{wire::CACHE_INI_PLAYER, wire::MSG_INI_PLAYER_WRITE,
+                      wire::MSG_INI_PLAYER_DELETE};
+    Store ini_game_{wire::CACHE_INI_GAME, wire::MSG_INI_GAME_WRITE, wire::MSG_INI_GAME_DELETE};
     std::uint32_t num_logins_ = 0;
     mutable std::string storage_key_;
 };

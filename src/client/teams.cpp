@@ -17,9 +17,9 @@ bool has_score(int team) {
 Teams::Teams(Core& core, Self& self, const Players& players)
     : core_(core), self_(self), players_(players) {
     core.connection.on(wire::MSG_TEAM_SCORE, [this](std::uint8_t team, float score) {
-        if (has_score(team)) scores_[team] = score;
+        if (has_score(team)) team_score_[team] = score;
     });
-    core.logged_out.listen([this] { scores_ = {}; });
+    core.logged_out.listen([this] { team_score_ = {}; });
 }
 
 void Teams::orx_team_set_max(int count) {
@@ -79,7 +79,7 @@ std::vector<PlayerId> Teams::members(int team) const {
 }
 
 double Teams::orx_team_score_get(int team) const {
-    return has_score(team) ? scores_[team] : 0;
+    return has_score(team) ? team_score_[team] : 0;
 }
 
 void Teams::orx_team_score_set(int team, double score) {

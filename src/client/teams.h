@@ -36,7 +36,7 @@ private:
     const Players& players_;
     int team_ = 0;
     int maxteam_ = 2;
-    std::array<double, wire::team_count> scores_{};
+    std::array<double, wire::team_count> team_score_{};
 };
 
 }  // namespace client

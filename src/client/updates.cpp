@@ -5,12 +5,12 @@
 namespace client {
 
 Updates::Updates(Core& core) : core_(core) {
-    core.connection.on(wire::MSG_VERSION, [this] { update_available_ = 1; });
-    core.connection.on(wire::MSG_NO_UPDATE, [this] { update_available_ = 0; });
+    core.connection.on(wire::MSG_VERSION, [this] { update_avaiable_ = 1; });
+    core.connection.on(wire::MSG_NO_UPDATE, [this] { update_avaiable_ = 0; });
 }
 
 void Updates::orx_update_apply() {
-    if (std::exchange(can_apply_, false)) core_.runtime.end_game();
+    if (std::exchange(update_canapply_, false)) core_.runtime.end_game();
 }
 
 bool Updates::orx_update_has_updated() const {

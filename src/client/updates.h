@@ -12,7 +12,7 @@ public:
 
     void orx_setversion(double version) { core_.connection.send(wire::MSG_VERSION, version); }
     /// 1 when there is a newer version, 0 when not, -1 until the service has answered.
-    int orx_update_check() const { return update_available_; }
+    int orx_update_check() const { return update_avaiable_; }
 
     void orx_update_start() const { unsupported("orx_update_start"); }
     double orx_update_progress() const { unsupported("orx_update_progress"); }
@@ -30,8 +30,8 @@ private:
     [[noreturn]] void unsupported(std::string_view what) const;
 
     Core& core_;
-    int update_available_ = -1;
-    bool can_apply_ = true;
+    int update_avaiable_ = -1;
+    bool update_canapply_ = true;
 };
 
 }  // namespace client

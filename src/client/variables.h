@@ -44,7 +44,7 @@ public:
 private:
     struct Variable {
         std::optional<base::Value> value;
-        double precision = wire::default_precision;
+        double precision = wire::default_prec;
         int changes = 0;
     };
     using Entry = base::TextMap<Variable>::value_type;

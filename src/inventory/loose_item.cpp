@@ -20,7 +20,7 @@ constexpr double flight_speed = 30;
 }  // namespace
 
 void LooseItem::on_create() {
-    phase_ = world::bob_phase(runtime().random);
+    r_ = world::bob_phase(runtime().random);
     depth = -position.y;
 }
 
@@ -36,7 +36,7 @@ void LooseItem::on_draw(platform::Canvas& canvas) {
     if (drag_ || transfer_) {
         draw_self(canvas);
     } else {
-        world::draw_bobbing(*this, world::bob_offset(runtime().clock, phase_), scale_);
+        world::draw_bobbing(*this, world::bob_offset(runtime().clock, r_), scale_);
     }
     if (show_name_) {
         world::draw_label(canvas, position + Vec2{0, 32}, kind_.name, world_.fonts.fontAss,

@@ -37,7 +37,8 @@ protected:
     bool transfer_ = false;
 
 private:
-    double phase_ = 0;
+    /// The phase of the bobbing.
+    double r_ = 0;
     /// Of the lying item, which pops up to its size in its first step.
     double scale_ = 0.5;
     bool show_name_ = false;

@@ -5,12 +5,12 @@
 namespace layout {
 
 ElementId Elements::wle_create(Kind kind) {
-    if (free_.empty()) {
-        free_.push_back(static_cast<ElementId>(rows_.size()));
-        rows_.push_back(std::make_unique<Row>());
+    if (winstack_.empty()) {
+        winstack_.push_back(static_cast<ElementId>(winel_.size()));
+        winel_.push_back(std::make_unique<Row>());
     }
-    const ElementId id = free_.back();
-    free_.pop_back();
+    const ElementId id = winstack_.back();
+    winstack_.pop_back();
     row(id).use = kind == Kind::snapshot ? Use::snapshot : Use::node;
     row(id).element = Element(kind);
     return id;
@@ -69,7 +69,7 @@ std::span<const ElementId> Elements::children(ElementId id) const {
 std::span<const SubtreeEntry> Elements::subtree(ElementId holder) const {
     if (!is_node(holder)) return {};
     if (row(holder).cache_revision != revision_) wle_build_cache(holder);
-    return row(holder).cache;
+    return row(holder).wincache;
 }
 
 void Elements::wle_build_cache(ElementId holder) const {
@@ -78,13 +78,13 @@ void Elements::wle_build_cache(ElementId holder) const {
         std::span<const ElementId> waiting;
     };
 
-    std::vector<SubtreeEntry>& cache = row(holder).cache;
+    std::vector<SubtreeEntry>& cache = row(holder).wincache;
     cache.assign(1, {holder});
     std::vector<Open> path{{0, row(holder).children}};
     while (!path.empty()) {
         Open& open = path.back();
         if (open.waiting.empty()) {
-            cache[open.entry].skip = static_cast<std::uint32_t>(cache.size());
+            cache[open.entry].winskip = static_cast<std::uint32_t>(cache.size());
             path.pop_back();
             continue;
         }
@@ -114,7 +114,7 @@ void Elements::destroy(ElementId id, bool children_only) {
     std::vector<ElementId> waiting{id};
     if (children_only) {
         waiting = std::exchange(row(id).children, {});
-        row(id).cache = std::vector<SubtreeEntry>();
+        row(id).wincache = std::vector<SubtreeEntry>();
     } else if (row(id).parent != ElementId::none) {
         std::erase(row(row(id).parent).children, id);
     }
@@ -134,11 +134,11 @@ void Elements::destroy(ElementId id, bool children_only) {
 
 void Elements::wle_destroy_internal(ElementId id) {
     row(id) = Row();
-    free_.push_back(id);
+    winstack_.push_back(id);
 }
 
 void Elements::cut_dead_chain_links() {
-    for (const auto& each : rows_) {
+    for (const auto& each : winel_) {
         for (const Property next : {Property::next_tab, Property::next_enter}) {
             if (!is_node(each->element.link(next))) each->element.set_link(next, ElementId::none);
         }

@@ -16,7 +16,7 @@ namespace layout {
 struct SubtreeEntry {
     ElementId id = ElementId::none;
     /// The index of the first entry after this element's descendants.
-    std::uint32_t skip = 0;
+    std::uint32_t winskip = 0;
 };
 
 class Elements : base::Pinned {
@@ -67,15 +67,15 @@ private:
         Use use = Use::free;
         ElementId parent = ElementId::none;
         std::vector<ElementId> children;
-        mutable std::vector<SubtreeEntry> cache;
+        mutable std::vector<SubtreeEntry> wincache;
         mutable std::uint64_t cache_revision = 0;
         Element element{Kind::snapshot};
     };
 
     bool exists(ElementId id) const {
-        return static_cast<std::size_t>(id) < rows_.size() && row(id).use != Use::free;
+        return static_cast<std::size_t>(id) < winel_.size() && row(id).use != Use::free;
     }
-    Row& row(ElementId id) const { return *rows_[static_cast<std::size_t>(id)]; }
+    Row& row(ElementId id) const { return *winel_[static_cast<std::size_t>(id)]; }
     Property named(std::string_view property_name) const;
     void wle_build_cache(ElementId holder) const;
 
@@ -86,8 +86,8 @@ private:
     void cut_dead_chain_links();
 
     platform::Dialogs& dialogs_;
-    std::vector<std::unique_ptr<Row>> rows_;
-    std::vector<ElementId> free_;
+    std::vector<std::unique_ptr<Row>> winel_;
+    std::vector<ElementId> winstack_;
     /// Rises with every change to a list of children.
     std::uint64_t revision_ = 1;
 };

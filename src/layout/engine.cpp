@@ -39,24 +39,25 @@ auto Engine::reporting_faults(auto read) {
 }
 
 void Engine::wle_set_constant(base::ValueView name, base::ValueView value) {
-    constants_.insert_or_assign("@" + name.to_text(), base::Value(value));
+    constant_map_.insert_or_assign("@" + name.to_text(), base::Value(value));
 }
 
 base::Value Engine::wle_parse_value(std::string_view text) {
-    return reporting_faults([&] { return layout::wle_parse_value(text, &constants_); });
+    return reporting_faults([&] { return layout::wle_parse_value(text, &constant_map_); });
 }
 
 ElementId Engine::wle_load(std::string_view document) {
     const ElementId root = reporting_faults([&] { return read_document(document); });
     fonts.fill(runtime_.fonts, runtime_.canvas);
-    for (int i = 0; i < layouts_at_load; ++i)
+    for (int i = 0; i < layouts_at_load; ++i) {
         wle_position(root, Rect::at({}, runtime_.rooms.size()));
+    }
     return root;
 }
 
 ElementId Engine::read_document(std::string_view text) {
-    Document document{.constants = wle_parse_valuelist(section(text, "constants"), &constants_)};
-    document.constants.insert(constants_.begin(), constants_.end());
+    Document document{.constants = wle_parse_valuelist(section(text, "constants"), &constant_map_)};
+    document.constants.insert(constant_map_.begin(), constant_map_.end());
     wle_parse_styles(section(text, "styles"), document.styles, &document.constants);
     const ElementId root = wle_parse_layout(elements, section(text, "layout"), &document.styles,
                                             &document.constants, ElementId::none);

@@ -24,7 +24,7 @@ public:
     TextBoxes text_boxes;
 
     /// A document takes a copy of these when it loads.
-    const Constants& constants() const { return constants_; }
+    const Constants& constants() const { return constant_map_; }
     /// The name comes without its "@".
     void wle_set_constant(base::ValueView name, base::ValueView value);
     /// One value as markup writes it, such as "@txt_online", with the constants as they are now.
@@ -63,7 +63,7 @@ private:
     platform::Runtime& runtime_;
     Painter painter_;
     Stepper stepper_;
-    Constants constants_ = default_constants();
+    Constants constant_map_ = default_constants();
     std::unordered_map<ElementId, Document> documents_;
 };
 

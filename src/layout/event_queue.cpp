@@ -11,7 +11,7 @@ std::string_view to_text(EventName name) {
 
 void EventQueue::wle_register_event(ElementId element, EventName name) {
     if (!elements_.is_node(element) || elements_[element].is(Property::disable_events)) return;
-    if (!filter_ || filter_(element, name)) events_.push_back({element, name});
+    if (!handler_remap_ || handler_remap_(element, name)) events_.push_back({element, name});
 }
 
 ElementEvent EventQueue::wle_event_dequeue() {

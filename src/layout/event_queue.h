@@ -42,7 +42,7 @@ public:
     /// Unless the element has `disable_events` or the filter refuses.
     void wle_register_event(ElementId element, EventName name);
     /// An empty filter lets everything pass.
-    void wle_register_handler(Filter filter) { filter_ = std::move(filter); }
+    void wle_register_handler(Filter filter) { handler_remap_ = std::move(filter); }
 
     bool wle_event_empty() const { return events_.empty(); }
     /// Of the oldest event; the element is `none` when there is no event.
@@ -59,7 +59,7 @@ private:
 
     const Elements& elements_;
     std::deque<ElementEvent> events_;
-    Filter filter_;
+    Filter handler_remap_;
 };
 
 }  // namespace layout

@@ -138,13 +138,13 @@ Role role_of(Property property) {
 }
 
 std::optional<Property> find_property(std::string_view property_name) {
-    static const auto by_name = [] {
+    static const auto hashmap = [] {
         base::TextMap<Property> map;
         for (const PropertyInfo& info : properties) map.emplace(info.name, info.property);
         return map;
     }();
-    const auto found = by_name.find(property_name);
-    return found == by_name.end() ? std::nullopt : std::optional(found->second);
+    const auto found = hashmap.find(property_name);
+    return found == hashmap.end() ? std::nullopt : std::optional(found->second);
 }
 
 Property wle_hashname(std::string_view property_name) {

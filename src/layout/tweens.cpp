@@ -41,8 +41,9 @@ bool is_shake(const Style& style) {
 void blend(Element& element, const Element& from, const Element& to, double amount,
            bool with_geometry) {
     const auto blend_numbers = [&](std::span<const Property> properties) {
-        for (const Property each : properties)
+        for (const Property each : properties) {
             element[each] = std::lerp(from[each], to[each], amount);
+        }
     };
     blend_numbers(eased_numbers);
     if (with_geometry) blend_numbers(eased_geometry);

@@ -18,7 +18,7 @@ void KeyboardWindow::press(ElementId key) {
     if (name == "keyboard.key") {
         type_caption(pressed);
     } else if (name == "keyboard.shiftkey") {
-        set_shift(!shift_, key);
+        set_shift(!xkb_shift_, key);
     } else if (name == "keyboard.backspacekey") {
         engine().text_boxes.tb_simulate_back = true;
     } else if (name == "keyboard.closekey") {
@@ -37,12 +37,12 @@ void KeyboardWindow::press(ElementId key) {
 void KeyboardWindow::type_caption(const layout::Element& key) {
     // A caption shows a "#" only if it is escaped.
     const std::string caption = base::replace_all(key.text, platform::escape_text("#"), "#");
-    input_.typed_text += shift_ ? base::to_upper(caption) : base::to_lower(caption);
-    if (shift_) set_shift(false, find("keyboard.shiftkey"));
+    input_.typed_text += xkb_shift_ ? base::to_upper(caption) : base::to_lower(caption);
+    if (xkb_shift_) set_shift(false, find("keyboard.shiftkey"));
 }
 
 void KeyboardWindow::set_shift(bool on, ElementId key) {
-    shift_ = on;
+    xkb_shift_ = on;
     engine().tweens.wle_perform(key, on ? State::on_special : State::on_unspecial,
                                 layout::Reach::element);
 }

@@ -29,7 +29,7 @@ private:
     void set_shift(bool on, ElementId key);
 
     platform::Input& input_;
-    bool shift_ = false;
+    bool xkb_shift_ = false;
     double zoom_focus_pos_ = 0;
 };
 

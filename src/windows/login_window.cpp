@@ -19,13 +19,13 @@ void LoginWindow::orx_show_login() {
     show();
     select(username_box);
     const platform::Instance* caller = client_.runtime.stage.current();
-    opener_ = caller ? caller->id() : platform::InstanceId::none;
+    xls_from_object_ = caller ? caller->id() : platform::InstanceId::none;
 }
 
 void LoginWindow::orx_show_set_allowguest(base::ValueView allow) {
     if (client_.diagnostics.expect(
             allow.is_real(), "orx_show_set_allowguest expects the first parameter to be a real")) {
-        allow_guest_ = base::is_true(allow.real());
+        ls_allow_guest_ = base::is_true(allow.real());
     }
 }
 
@@ -37,20 +37,20 @@ int LoginWindow::has_account(std::string_view name) {
 void LoginWindow::check_account() {
     const bool awaiting = attempt_ == Attempt::awaiting_answer || attempt_ == Attempt::connecting;
     if (awaiting && !client_.connection.is_open()) XHandler_login_callback(no_connection);
-    if (username_get_.empty()) return;
-    const int answer = has_account(username_get_);
+    if (xls_username_get_.empty()) return;
+    const int answer = has_account(xls_username_get_);
     if (answer == client::Accounts::answer_pending) return;
 
     for (const auto* switched : {element("login.guest"), element(password_box)}) {
         if (!switched || switched->is_tweening()) return;
     }
-    perform(answer == 1 || !allow_guest_ ? State::on_unspecial : State::on_special);
-    username_get_.clear();
+    perform(answer == 1 || !ls_allow_guest_ ? State::on_unspecial : State::on_special);
+    xls_username_get_.clear();
     if (std::exchange(attempt_, Attempt::none) == Attempt::connecting) XHandler_login();
 }
 
 void LoginWindow::name_changed(std::string_view name) {
-    username_get_ = name;
+    xls_username_get_ = name;
     // The player has not asked to log in under this name.
     if (attempt_ == Attempt::connecting) attempt_ = Attempt::awaiting_answer;
 }
@@ -70,8 +70,8 @@ void LoginWindow::XHandler_login() {
     const int answer = has_account(name->text);
     if (answer == client::Accounts::answer_pending) {
         attempt_ = was_connected ? Attempt::awaiting_answer : Attempt::connecting;
-        username_get_ = name->text;
-    } else if (answer == 1 || allow_guest_) {
+        xls_username_get_ = name->text;
+    } else if (answer == 1 || ls_allow_guest_) {
         client_.accounts.orx_login_set_username(name->text);
         if (answer == 1) client_.accounts.orx_login_set_password(password->text);
         client_.accounts.orx_login_execute(client::window_finish_marker);
@@ -98,9 +98,9 @@ void LoginWindow::XOrx_login_error(std::string_view text, bool select_password) 
 
 void LoginWindow::on_closed() {
     Window::on_closed();
-    making_way_ = false;
+    xrs_from_ls_ = false;
     platform::Stage& stage = client_.runtime.stage;
-    if (platform::Instance* opener = stage.find(opener_)) {
+    if (platform::Instance* opener = stage.find(xls_from_object_)) {
         const bool logged_in = client_.connection.orx_info_isloggedin();
         stage.user_event(*opener, logged_in ? logged_in_notice : not_logged_in_notice);
     }
@@ -108,18 +108,18 @@ void LoginWindow::on_closed() {
 
 void LoginWindow::make_way() {
     perform(State::on_extrawindow);
-    making_way_ = true;
+    xrs_from_ls_ = true;
 }
 
 void LoginWindow::come_back() {
-    if (std::exchange(making_way_, false)) perform(State::on_unextrawindow);
+    if (std::exchange(xrs_from_ls_, false)) perform(State::on_unextrawindow);
 }
 
 void LoginWindow::log_in_new_account(std::string_view name, std::string_view password) {
     come_back();
     set_text(username_box, name);
     set_text(password_box, password);
-    username_get_ = registered_name_ = name;
+    xls_username_get_ = registered_name_ = name;
     attempt_ = Attempt::none;
     XHandler_login();
     client_.runtime.input.typed_text.clear();

@@ -33,7 +33,7 @@ public:
     /// Moves out of the way of the register window, and back.
     void make_way();
     void come_back();
-    bool is_making_way() const { return making_way_; }
+    bool is_making_way() const { return xrs_from_ls_; }
     /// Fills in an account that was just registered, and logs in with it.
     void log_in_new_account(std::string_view name, std::string_view password);
 
@@ -53,14 +53,14 @@ private:
     void XOrx_login_error(std::string_view text, bool select_password);
 
     client::Client& client_;
-    bool allow_guest_ = true;
+    bool ls_allow_guest_ = true;
     Attempt attempt_ = Attempt::none;
     /// The name that waits for the account check.
-    std::string username_get_;
+    std::string xls_username_get_;
     /// The client may still hold the answer from before this name was registered.
     std::string registered_name_;
-    platform::InstanceId opener_ = platform::InstanceId::none;
-    bool making_way_ = false;
+    platform::InstanceId xls_from_object_ = platform::InstanceId::none;
+    bool xrs_from_ls_ = false;
 };
 
 }  // namespace windows

@@ -60,7 +60,7 @@ void RegisterWindow::XHandler_register_callback(int code) {
 
     close();
     if (login_.is_making_way()) {
-        login_.log_in_new_account(account.name, account.password);
+        login_.log_in_new_account(account.xrs_username, account.xrs_password);
     } else {
         toast_.orx_show_message(engine().wle_parse_value("@txt_registration_complete").to_text());
     }

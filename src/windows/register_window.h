@@ -26,8 +26,8 @@ public:
 
 private:
     struct Account {
-        std::string name;
-        std::string password;
+        std::string xrs_username;
+        std::string xrs_password;
     };
 
     void show_refusal(int code);

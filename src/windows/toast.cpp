@@ -9,10 +9,10 @@ constexpr int display_frames = 5 * platform::frames_per_second;
 
 void Toast::orx_show_message(std::string_view text) {
     load();
-    if (queue_.empty() && (frames_left_ == 0 || !is_open())) {
+    if (xmessage_queue_.empty() && (xms_waittime_ == 0 || !is_open())) {
         present(text);
     } else {
-        queue_.emplace_back(text);
+        xmessage_queue_.emplace_back(text);
     }
 }
 
@@ -20,18 +20,18 @@ void Toast::present(std::string_view text) {
     if (!set_text("message.title", text)) {
         dialogs_.fatal_error("Message screen needs a 'message.title'-element to function properly");
     }
-    frames_left_ = display_frames;
+    xms_waittime_ = display_frames;
     show();
 }
 
 void Toast::count_down() {
-    if (is_open() && frames_left_ > 0 && --frames_left_ == 0) close();
+    if (is_open() && xms_waittime_ > 0 && --xms_waittime_ == 0) close();
 }
 
 void Toast::on_closed() {
-    if (queue_.empty()) return Window::on_closed();
-    present(queue_.front());
-    queue_.pop_front();
+    if (xmessage_queue_.empty()) return Window::on_closed();
+    present(xmessage_queue_.front());
+    xmessage_queue_.pop_front();
 }
 
 }  // namespace windows

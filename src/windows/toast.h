@@ -23,8 +23,8 @@ private:
     void present(std::string_view text);
 
     platform::Dialogs& dialogs_;
-    int frames_left_ = 0;
-    std::deque<std::string> queue_;
+    int xms_waittime_ = 0;
+    std::deque<std::string> xmessage_queue_;
 };
 
 }  // namespace windows

@@ -37,33 +37,34 @@ CacheEntry VariableCache::use(std::string_view name, SendType type, std::size_t 
     const auto code = static_cast<std::size_t>(type);
     std::uint8_t& index = found->second.index[code];
     if (index != 0) {
-        order_.touch(index);
+        variable_send_llist_.touch(index);
         return {index, false};
     }
     if (!found->second.seen[code]) {
         found->second.seen[code] = true;
         return {};
     }
-    index = order_.recycle();
-    if (holders_[index]) *holders_[index] = 0;
-    holders_[index] = &index;
+    index = variable_send_llist_.recycle();
+    if (variable_isend_cache_[index]) *variable_isend_cache_[index] = 0;
+    variable_isend_cache_[index] = &index;
     return {index, true};
 }
 
 CacheEntry PlayerCache::use(PlayerId player) {
     std::uint8_t& index = guesses_[static_cast<std::uint8_t>(player)];
-    if (index == 0 || holders_[index] != player) {
-        const auto held = std::span(holders_).first(highest_ + 1).subspan(first_cache_index);
+    if (index == 0 || player_isend_cache_[index] != player) {
+        const auto held =
+            std::span(player_isend_cache_).first(highest_ + 1).subspan(first_cache_index);
         const auto found = std::ranges::find(held, player);
         if (found == held.end()) {
-            index = order_.recycle();
-            holders_[index] = player;
+            index = player_send_llist_.recycle();
+            player_isend_cache_[index] = player;
             highest_ = std::max(highest_, index);
             return {index, true};
         }
         index = first_cache_index + (found - held.begin());
     }
-    order_.touch(index);
+    player_send_llist_.touch(index);
     return {index, false};
 }
 

@@ -65,8 +65,8 @@ private:
 
     base::TextMap<Name> names_;
     /// By index, the place in `names_` that holds it.
-    std::array<std::uint8_t*, 256> holders_{};
-    UseOrder order_;
+    std::array<std::uint8_t*, 256> variable_isend_cache_{};
+    UseOrder variable_send_llist_;
 };
 
 class PlayerCache {
@@ -77,10 +77,10 @@ private:
     /// By the low byte of an id, the index last found for one. The service looks a player up for
     /// every message and receiver, and with a hash map that took a fifth of its time.
     std::array<std::uint8_t, 256> guesses_{};
-    std::array<PlayerId, 256> holders_{};
+    std::array<PlayerId, 256> player_isend_cache_{};
     /// Indexes are first given out in rising order.
     std::uint8_t highest_ = first_cache_index - 1;
-    UseOrder order_;
+    UseOrder player_send_llist_;
 };
 
 }  // namespace wire

@@ -32,7 +32,9 @@ public:
     /// An index never defined gives the name "" and one byte of value.
     Variable read_variable(Reader& reader, CacheKind kind) const;
     /// An index never defined gives 0.
-    PlayerId XOrx_cache_player_read(Reader& reader) const { return players_[reader.u8()]; }
+    PlayerId XOrx_cache_player_read(Reader& reader) const {
+        return player_receive_cache_[reader.u8()];
+    }
 
 private:
     struct Definition {
@@ -43,8 +45,8 @@ private:
     std::string_view Xandor_readvariablename(Reader& reader, CacheKind kind,
                                              std::uint8_t index) const;
 
-    std::array<std::array<Definition, 256>, cache_kinds> variables_;
-    std::array<PlayerId, 256> players_{};
+    std::array<std::array<Definition, 256>, cache_kinds> variable_receive_cache_;
+    std::array<PlayerId, 256> player_receive_cache_{};
 };
 
 }  // namespace wire

@@ -35,10 +35,10 @@ void Outbox::relay_variable(CacheKind kind, const Variable& variable) {
 }
 
 void Outbox::XOrx_cache_player_write(PlayerId player) {
-    const CacheEntry entry = players_.use(player);
+    const CacheEntry entry = player_send_cache_.use(player);
     if (entry.is_new) {
-        write_frame_head(stream_, MSG_PLAYER_CACHE, 1 + sizeof player);
-        stream_.u8(entry.index).s64(player);
+        write_frame_head(send_buffer_, MSG_PLAYER_CACHE, 1 + sizeof player);
+        send_buffer_.u8(entry.index).s64(player);
     }
     message_.u8(entry.index);
 }
@@ -46,23 +46,23 @@ void Outbox::XOrx_cache_player_write(PlayerId player) {
 bool Outbox::Xandor_send(MessageId id) {
     const Bytes payload = message_.written();
     if (!message_.ok() || payload.size() > max_payload_size) return false;
-    write_frame_head(stream_, id, payload.size());
-    stream_.bytes(payload);
+    write_frame_head(send_buffer_, id, payload.size());
+    send_buffer_.bytes(payload);
     return true;
 }
 
 void Outbox::Xandor_sendspecial(MessageId id) {
-    stream_.u16(message_.written().size() + 1).u8(id).bytes(message_.written());
+    send_buffer_.u16(message_.written().size() + 1).u8(id).bytes(message_.written());
 }
 
 bool Outbox::XOrx_cache_variable_write(CacheKind kind, std::string_view name, SendType type) {
     if (name.size() > max_text_size) return false;
-    const CacheEntry entry = variables_[kind].use(name, type, max_names_);
+    const CacheEntry entry = variable_send_cache_[kind].use(name, type, max_names_);
     if (entry.index == 0) return false;
     if (entry.is_new) {
-        write_frame_head(stream_, static_cast<MessageId>(MSG_NAME_CACHE + int{kind}),
+        write_frame_head(send_buffer_, static_cast<MessageId>(MSG_NAME_CACHE + int{kind}),
                          name.size() + 4);
-        stream_.u8(entry.index).Xandor_writestring(name).u8(static_cast<std::uint8_t>(type));
+        send_buffer_.u8(entry.index).Xandor_writestring(name).u8(static_cast<std::uint8_t>(type));
     }
     message_.u8(entry.index);
     return true;

@@ -20,7 +20,7 @@ struct Record {
     CacheKind kind{};
     std::string_view name;
     base::ValueView value;
-    double precision = default_precision;
+    double precision = default_prec;
 };
 
 /// A variable that was received and goes on as it came.
@@ -46,7 +46,7 @@ public:
     /// Starts a message, whose fields go to the writer and to the operations below.
     Writer& Xandor_preparesend();
     void Xandor_writevariable(CacheKind kind, std::string_view name, base::ValueView value,
-                              double precision = default_precision);
+                              double precision = default_prec);
     void relay_variable(CacheKind kind, const Variable& variable);
     void XOrx_cache_player_write(PlayerId player);
     /// Frames the message. False, and it is dropped, when a text in it was too long.
@@ -55,9 +55,9 @@ public:
     void Xandor_sendspecial(MessageId id);
 
     /// What waits for the socket.
-    Bytes pending() const { return stream_.written(); }
+    Bytes pending() const { return send_buffer_.written(); }
     /// The socket has taken the first `count` pending bytes.
-    void consume(std::size_t count) { stream_.drop_front(count); }
+    void consume(std::size_t count) { send_buffer_.drop_front(count); }
 
 private:
     /// Writes the index, unless the record must go uncached.
@@ -80,10 +80,10 @@ private:
     void add(const Relayed& relayed) { relay_variable(relayed.kind, relayed.variable); }
 
     Writer message_;
-    Writer stream_;
+    Writer send_buffer_;
     std::size_t max_names_;
-    std::array<VariableCache, cache_kinds> variables_;
-    PlayerCache players_;
+    std::array<VariableCache, cache_kinds> variable_send_cache_;
+    PlayerCache player_send_cache_;
 };
 
 }  // namespace wire

@@ -16,7 +16,7 @@ enum class SendType : std::uint8_t {
     f64 = 127,
 };
 
-inline constexpr double default_precision = 0.01;
+inline constexpr double default_prec = 0.01;
 inline constexpr double p2p_precision = 0.00001;
 
 /// `precision` is the largest error the caller accepts.

@@ -137,8 +137,9 @@ TEST_F(Chatting, TheBoxKeepsToItsViewButTheWindowsDoNot) {
         EXPECT_EQ(window_draws, 2);
         const double line = runtime.fonts.measure(platform::FontId::none, "x").y;
         std::vector<std::string> all;
-        for (const auto& each : drawn)
+        for (const auto& each : drawn) {
             all.push_back(join(each.position.x, ",", each.position.y + line));
+        }
         return all;
     };
     EXPECT_THAT(corners(), ElementsAre("5,540"));

@@ -32,7 +32,7 @@ TEST_F(Unset, OnlyTicksTheWindowsAndComplainsOfCalls) {
 
 TEST_F(Unset, TakesThePlayerObjectsOnlyAsAPairAndAPersistentController) {
     client.orx_settings(true, 1, object::player);
-    EXPECT_EQ(client.setup.player, platform::ObjectId::none);
+    EXPECT_EQ(client.setup.obj_player, platform::ObjectId::none);
     client.orx_settings(true, 1, object::player, object::other_player);
     EXPECT_TRUE(runtime.stage.type(object::other_player)->persistent);
     EXPECT_EQ(fatal([&] { client.orx_init(object::token); }),

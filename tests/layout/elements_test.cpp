@@ -31,8 +31,9 @@ TEST(Elements, AreListedAndFoundParentsFirst) {
     WindowRig rig;
     rig.load("<canvas name[a]><label name[twin]/><label name[a]/></canvas><label name[twin]/>");
     std::vector<int> skips;
-    for (const SubtreeEntry& entry : rig.engine.elements.subtree(rig.root))
-        skips.push_back(entry.skip);
+    for (const SubtreeEntry& entry : rig.engine.elements.subtree(rig.root)) {
+        skips.push_back(entry.winskip);
+    }
     EXPECT_THAT(skips, ElementsAre(5, 4, 3, 4, 5));
     EXPECT_EQ(rig.id("a"), ElementId{1});
     EXPECT_EQ(rig.id("twin"), ElementId{2});

@@ -47,8 +47,9 @@ TEST(Framing, AStreamCutAnywhereGivesTheSameFrames) {
         std::vector<std::pair<int, std::size_t>> frames;
         for (const std::string& piece : {stream.substr(0, cut), stream.substr(cut)}) {
             splitter.append(bytes_of(piece));
-            while (const auto frame = splitter.next())
+            while (const auto frame = splitter.next()) {
                 frames.emplace_back(frame->id, frame->payload.size());
+            }
         }
         EXPECT_EQ(frames, (decltype(frames){{1, 0}, {100, 1}, {10, 127}})) << "cut at " << cut;
         EXPECT_EQ(splitter.pending(), 2);

@@ -34,7 +34,7 @@ TEST(ValueCodec, ChoosesTheSmallestForm) {
         int type;
         std::string bytes;
         std::optional<double> read_back;
-        double precision = default_precision;
+        double precision = default_prec;
     } cases[] = {
         {5, 197, ""},
         {-64, 128, ""},
@@ -75,7 +75,7 @@ TEST(ValueCodec, ChoosesTheSmallestForm) {
         EXPECT_TRUE(XOrx_ve_readValue(reader) == (read_back ? *read_back : value.view()));
         EXPECT_TRUE(reader.ok() && reader.rest().empty());
     }
-    EXPECT_EQ(XOrx_ve_getBestWayToSend(NAN, default_precision), SendType::f32);
+    EXPECT_EQ(XOrx_ve_getBestWayToSend(NAN, default_prec), SendType::f32);
 }
 
 TEST(Caches, ANameIsSpeltOutThenDefinedThenOneByte) {

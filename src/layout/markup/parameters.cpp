@@ -52,8 +52,9 @@ void assign(Element& element, std::string_view assignment, const Constants* cons
     const std::string_view name = assignment.substr(0, equals);
     const base::Value value = wle_parse_value(assignment.substr(equals + 1), constants);
     const auto property = find_property(name);
-    if (!property || role_of(*property) == Role::internal)
+    if (!property || role_of(*property) == Role::internal) {
         throw MarkupError(no_such_property(name));
+    }
     element.set(*property, value);
 }
 

@@ -70,7 +70,7 @@ void Enemy::on_step() {
     depth = -position.y;
     sprite_index = points_right(direction()) ? kind_.right : kind_.left;
     hp_delay_ = approach(hp_delay_, enemy_hp_, 1);
-    if (hurt_ > 0) --hurt_;
+    if (alpha_cooldown_ > 0) --alpha_cooldown_;
 }
 
 /// Runs alternate between across and up or down.
@@ -104,7 +104,7 @@ void Enemy::take_hit(ObjectId projectile) {
         projectile, {sheet.total_pow, sheet.intelligence, sheet.total_crit}, runtime().random);
     enemy_hp_ -= damage;
     show_damage(world_, position, damage);
-    hurt_ = bar_frames;
+    alpha_cooldown_ = bar_frames;
     if (kind_.shares_splash) {
         world_.create_shared(Object::fx_splash, position, client::is_onetime);
     } else {
@@ -131,7 +131,7 @@ void Enemy::on_draw(Canvas& canvas) {
     draw_shadow(runtime(), position + Vec2{-4, kind_.shadow_y}, 0.4, sprite_index, -32);
     canvas.draw_sprite(sprite_index, image_index, position);
     draw_label(canvas, position + Vec2{0, 32}, kind_.label, world_.fonts.fontAss, base::red);
-    if (hurt_ == 0) return;
+    if (alpha_cooldown_ == 0) return;
     const auto draw_bar = [&](SpriteId bar, double hit_points) {
         canvas.draw_sprite(bar, 0, position - Vec2{32, 48},
                            {.scale = {hit_points / kind_.hit_points, 1}});

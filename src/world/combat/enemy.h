@@ -47,7 +47,7 @@ private:
     /// Trails the hit points, as the red part of the bar.
     double hp_delay_;
     /// Frames for which the bar still shows.
-    int hurt_ = 0;
+    int alpha_cooldown_ = 0;
 };
 
 /// Anywhere in the current room that is well clear of its edges.

@@ -34,7 +34,8 @@ void draw_panel_icon(World& world, HudButton button, SpriteId icon, double scale
     const Vec2 centre = button_centre(world, button);
     const bool touch = world.runtime.options.is_touch();
     if (touch) draw_disc(canvas, centre, 25, base::grey);
-    canvas.draw_sprite(icon, touch ? 1 : 0, centre, {.scale = {scale, scale}});
+    const int gui_index = touch ? 1 : 0;
+    canvas.draw_sprite(icon, gui_index, centre, {.scale = {scale, scale}});
 }
 
 }  // namespace world

@@ -1,6 +1,5 @@
 // The four slots of the status panel, which show the weapon and what is worn.
 #include <functional>
-#include <optional>
 
 #include "world/character/equipment.h"
 #include "world/character/weapons.h"

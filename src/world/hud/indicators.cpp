@@ -36,7 +36,7 @@ void LootIndicator::on_step() {
 }
 
 void LootIndicator::on_draw(Canvas& canvas) {
-    draw_label(canvas, position, loot, world_.fonts.fontAss, colour);
+    draw_label(canvas, position, loot, world_.fonts.fontAss, color);
 }
 
 void DamageIndicator::on_user_event(int number) {
@@ -67,7 +67,7 @@ void Banner::on_draw_overlay(Canvas& canvas) {
 void show_loot(World& world, Vec2 position, std::string_view text, Colour colour) {
     auto* indicator = world.runtime.stage.create<LootIndicator>(Object::loot_indicator, position);
     indicator->loot = text;
-    indicator->colour = colour;
+    indicator->color = colour;
 }
 
 void show_damage(World& world, Vec2 position, double damage) {

@@ -14,7 +14,7 @@ public:
     using Actor::Actor;
 
     std::string loot;
-    Colour colour = base::black;
+    Colour color = base::black;
 
     void on_step() override;
     void on_draw(Canvas& canvas) override;

@@ -69,10 +69,11 @@ public:
 
     void on_create() override {
         auto& highscores = world_.client.highscores;
-        const int count = std::min(highscores.orx_highscore_count(high_score_id), max_rows);
+        const int get_high_score =
+            std::min(highscores.orx_highscore_count(high_score_id), max_rows);
         TextLine line;
-        for (int row = 0; row < count; ++row) {
-            rows_.push_back(platform::escape_text(
+        for (int row = 0; row < get_high_score; ++row) {
+            scoreArray_.push_back(platform::escape_text(
                 line.join({highscores.orx_highscore_name(high_score_id, row), " - ", " Lv. ",
                            highscores.orx_highscore_score(high_score_id, row)})));
         }
@@ -80,7 +81,7 @@ public:
 
     void on_draw_overlay(Canvas& canvas) override {
         Vec2 centre{world_.overlay_size().x / 2, 96};
-        for (const std::string& row : rows_) {
+        for (const std::string& row : scoreArray_) {
             draw_label(canvas, centre, row, font::ttfIndicator, base::yellow);
             centre.y += 24;
         }
@@ -89,7 +90,7 @@ public:
 private:
     static constexpr int max_rows = 10;
 
-    std::vector<std::string> rows_;
+    std::vector<std::string> scoreArray_;
 };
 
 }  // namespace

@@ -50,13 +50,13 @@ void Attacks::attack() {
     CharacterSheet& sheet = world_.sheet;
     const auto projectile = class_projectile(sheet.character, world_.skill);
     if (!projectile) return;
-    const bool costs_mana = projectile == Object::arrow_skill;
-    if (costs_mana && sheet.total_mana < arrow_shower_cost) return;
+    const bool arrow_shower = projectile == Object::arrow_skill;
+    if (arrow_shower && sheet.total_mana < arrow_shower_cost) return;
 
     aspd_ -= 1 + sheet.total_spd;
     if (aspd_ > 0) return;
     aspd_ = maspd;
-    if (costs_mana) sheet.mana -= arrow_shower_cost;
+    if (arrow_shower) sheet.mana -= arrow_shower_cost;
     launch(world_, *projectile, figure_.position, figure_.direction(), figure_.direction());
 }
 

@@ -14,11 +14,13 @@ public:
     void step();
 
     /// In pixels a frame; the paladin's skill raises it for a while.
-    double walking_speed() const { return speed_duration_ > 0 ? 7 : 5; }
+    double walking_speed() const { return speed_duration_ > 0 ? increase_spd : spd; }
     /// What is left of the wait for the next shot, from 1 down to 0.
     double countdown() const { return aspd_ / maspd; }
 
 private:
+    static constexpr double spd = 5;
+    static constexpr double increase_spd = 7;
     static constexpr double maspd = 300;
 
     bool attack_held() const;

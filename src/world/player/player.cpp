@@ -23,11 +23,12 @@ namespace {
 using namespace sprite;
 using platform::to_number;
 
+/// Running right and left, then idle right and left.
 struct Body {
-    SpriteId run_right;
-    SpriteId run_left;
-    SpriteId idle_right;
-    SpriteId idle_left;
+    SpriteId rr;
+    SpriteId rl;
+    SpriteId ir;
+    SpriteId il;
 };
 
 /// By class.
@@ -101,8 +102,7 @@ public:
         const auto scaled = [&](Vec2 scale) {
             return platform::SpriteStyle{scale, plain.angle, plain.blend, plain.alpha};
         };
-        canvas.draw_sprite(weapon_sprite_, 0, position + weapon_offset(),
-                           scaled({weapon_xscale(), 1}));
+        canvas.draw_sprite(weapon_sprite_, 0, position + weapon_offset(), scaled({w_xscale(), 1}));
         draw_label(canvas, position + Vec2{0, 32}, name_self_, world_.fonts.fontAss);
         draw_shadow(runtime(), position - Vec2{0, 48}, 0.4, sprite_index, -32);
         if (is_admin()) broadcast_.draw_admin_effects(canvas, position);
@@ -116,8 +116,8 @@ public:
 
 private:
     bool is_admin() const { return world_.client.self.orx_self_admin_rights() != 0; }
-    double weapon_xscale() const { return points_right(direction()) ? -1 : 1; }
-    Vec2 weapon_offset() const { return {8 * weapon_xscale(), -8}; }
+    double w_xscale() const { return points_right(direction()) ? -1 : 1; }
+    Vec2 weapon_offset() const { return {8 * w_xscale(), -8}; }
 
     void aim() {
         const platform::Options& options = runtime().options;
@@ -132,9 +132,9 @@ private:
         const Body& body = bodies[static_cast<int>(sheet.character)];
         const bool right = points_right(direction());
         if (walking_.any_key_held() || world_.sticks.walk.held()) {
-            sprite_index = right ? body.run_right : body.run_left;
+            sprite_index = right ? body.rr : body.rl;
         } else {
-            sprite_index = right ? body.idle_right : body.idle_left;
+            sprite_index = right ? body.ir : body.il;
         }
         weapon_sprite_ = class_weapon(sheet).value_or(weapon_sprite_);
     }
@@ -148,8 +148,8 @@ private:
 
     /// On two steps of every three.
     void advance_admin_effects() {
-        fx_beat_ = (fx_beat_ + 1) % 3;
-        if (fx_beat_ != 0) fx_frame_ = (fx_frame_ + 1) % 60;
+        frames_ = (frames_ + 1) % 3;
+        if (frames_ != 0) fx_image_index_ = (fx_image_index_ + 1) % 60;
     }
 
     void publish() {
@@ -160,11 +160,11 @@ private:
         broadcast_.other_int = sheet.intelligence;
         broadcast_.other_spd = sheet.total_spd;
         broadcast_.other_crit = sheet.total_crit;
-        broadcast_.other_xscale = weapon_xscale();
+        broadcast_.other_xscale = w_xscale();
         broadcast_.other_xoffset = weapon_offset().x;
         broadcast_.other_yoffset = weapon_offset().y;
         broadcast_.other_typing = to_number(typing ? spr_typing : spr_not_typing);
-        broadcast_.other_fx1 = broadcast_.other_fx2 = fx_frame_;
+        broadcast_.other_fx1 = broadcast_.other_fx2 = fx_image_index_;
         broadcast_.publish(world_.client.self);
     }
 
@@ -213,8 +213,8 @@ private:
     SpriteId other_sprite_ = spr_egg;
     SpriteId weapon_sprite_ = spr_no_weapon;
     Vec2 draw_scale_{1, 1};
-    int fx_beat_ = 0;
-    int fx_frame_ = 0;
+    int frames_ = 0;
+    int fx_image_index_ = 0;
 };
 
 }  // namespace

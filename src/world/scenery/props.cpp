@@ -39,14 +39,14 @@ public:
 
     void on_create() override {
         Prop::on_create();
-        phase_ = bob_phase(runtime().random);
+        r_ = bob_phase(runtime().random);
     }
 
     void on_step() override { text_show_ = runtime().stage.distance(*this, Object::player) < 20; }
 
     void on_draw(Canvas& canvas) override {
         if (text_show_) {
-            const Vec2 centre = position + Vec2{0, bob_offset(runtime().clock, phase_) - 96};
+            const Vec2 centre = position + Vec2{0, bob_offset(runtime().clock, r_) - 96};
             canvas.draw_sprite(sprite::spr_text_box, 0, centre);
             draw_label(canvas, centre, text_for(runtime().rooms.current(), sign_texts),
                        world_.fonts.fontAss);
@@ -55,7 +55,8 @@ public:
     }
 
 private:
-    double phase_ = 0;
+    /// The phase of the bobbing.
+    double r_ = 0;
     bool text_show_ = false;
 };
 

@@ -18,13 +18,13 @@ constexpr Vec2 margin{16, 16};
 }  // namespace
 
 void TextBox::on_create() {
-    phase_ = bob_phase(runtime().random);
+    r_ = bob_phase(runtime().random);
 }
 
 void TextBox::on_draw(Canvas& canvas) {
     draw_label(canvas, position, text, world_.fonts.fontAss);
     canvas.draw_sprite(sprite_index, image_index,
-                       position + Vec2{0, bob_offset(runtime().clock, phase_)});
+                       position + Vec2{0, bob_offset(runtime().clock, r_)});
 }
 
 void TypewriterBox::set_up(std::string text, double speed) {

@@ -19,7 +19,8 @@ public:
     void on_draw(Canvas& canvas) override;
 
 private:
-    double phase_ = 0;
+    /// The phase of the bobbing.
+    double r_ = 0;
 };
 
 /// It shows nothing until it is set up, which a copy on another client never is.

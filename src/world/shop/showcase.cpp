@@ -44,7 +44,7 @@ std::span<const std::string> ShowcaseFigure::tooltip() const {
 }
 
 void ShowcaseFigure::on_create() {
-    phase_ = bob_phase(runtime().random);
+    r_ = bob_phase(runtime().random);
 }
 
 void ShowcaseFigure::on_step() {
@@ -54,7 +54,7 @@ void ShowcaseFigure::on_step() {
 }
 
 void ShowcaseFigure::on_draw(Canvas& canvas) {
-    const double bob = bob_offset(runtime().clock, phase_);
+    const double bob = bob_offset(runtime().clock, r_);
     draw_bobbing(*this, bob);
     draw_label(canvas, position + Vec2{0, 32}, equipment_.name, world_.fonts.fontAss,
                base::magenta);

@@ -28,7 +28,8 @@ private:
     const Equipment& equipment_;
     std::vector<std::string> bonuses_;
     std::vector<std::string> recipe_;
-    double phase_ = 0;
+    /// The phase of the bobbing.
+    double r_ = 0;
     bool text_show_ = false;
 };
 
