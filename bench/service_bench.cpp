@@ -123,8 +123,9 @@ void real_service(benchmark::State& state) {
             if (id != MSG_PLAYER_VAR) return;
             message.u8();
             const Variable variable = bot.dictionary.read_variable(message, CACHE_PLAYER_VAR);
-            if (variable.name == "sent")
+            if (variable.name == "sent") {
                 delays.push_back(elapsed().count() - variable.value.real());
+            }
         });
     });
 

@@ -37,8 +37,9 @@ std::function<bool()> watch_for_stop() {
     sigemptyset(&signals);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         // Under nohup, a hang-up stays ignored.
-        if (signal != SIGHUP || std::signal(signal, SIG_IGN) != SIG_IGN)
+        if (signal != SIGHUP || std::signal(signal, SIG_IGN) != SIG_IGN) {
             sigaddset(&signals, signal);
+        }
     }
     sigprocmask(SIG_BLOCK, &signals, nullptr);
     return [signals] {

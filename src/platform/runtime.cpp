@@ -1,6 +1,5 @@
 #include "platform/runtime.h"
 
-#include <functional>
 #include <utility>
 
 #include "base/file.h"

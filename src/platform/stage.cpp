@@ -1,6 +1,5 @@
 #include "platform/stage.h"
 
-#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <utility>

@@ -6,17 +6,9 @@
 #include "wire/motion.h"
 
 namespace games {
-namespace {
 
 using namespace wire;
 using world::Object;
-
-support::RigSetup on_line(support::RigSetup setup, Line& line) {
-    setup.network = &line;
-    return setup;
-}
-
-}  // namespace
 
 class Line::End final : public platform::Socket {
 public:
@@ -59,7 +51,7 @@ std::unique_ptr<platform::Socket> Line::connect(const std::string&, std::uint16_
 }
 
 SoloGame::SoloGame(const support::RigSetup& setup, const platform::Assets& assets)
-    : GameRig(on_line(setup, line), assets) {}
+    : GameRig(support::with_network(setup, line), assets) {}
 
 void SoloGame::enter_world(const Save& save) {
     skip_loading();

@@ -66,8 +66,9 @@ struct RandomHands : testing::Test, games::SoloGame {
 
 TEST_F(RandomHands, NeitherMakeNorLoseAUnit) {
     enter_arena(world::CharacterClass::none);
-    for (std::size_t i = 0; i < std::size(kinds); ++i)
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
         games::fill_slot(*this, i, kinds[i], units_each);
+    }
 
     for (int turn = 0; turn < 10'000; ++turn) {
         act();

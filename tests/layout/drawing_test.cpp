@@ -71,30 +71,17 @@ TEST(Drawing, PutsEachLayerWhereItBelongs) {
     }
 }
 
-/// The smallest rectangle around the pixels that are not black.
-Rect ink(const platform::Image& image) {
-    std::optional<Rect> bounds;
-    for (int y = 0; y < 200; ++y) {
-        for (int x = 0; x < 400; ++x) {
-            const Rect pixel = Rect::at(base::Size{x, y}.vec(), {1, 1});
-            if (image.at(x, y).colour() != base::black)
-                bounds = hull(bounds.value_or(pixel), pixel);
-        }
-    }
-    return bounds.value_or(Rect{});
-}
-
 TEST(Drawing, ShrinksATextIntoItsBoxAndNeverMirrorsIt) {
     WindowRig rig({.pixels = true});
     rig.load(
         "<label name[a] "
         "property[color=255,width=80,height=40,margin-left=100]>MMMMMMMMMMMMMMMM</label>");
     rig.run();
-    EXPECT_NEAR(ink(rig.screenshot()).left, 100, 2);
-    EXPECT_NEAR(ink(rig.screenshot()).right, 180, 2);
+    EXPECT_NEAR(support::inked(rig.screenshot()).left, 100, 2);
+    EXPECT_NEAR(support::inked(rig.screenshot()).right, 180, 2);
     rig["a"][Property::padding_left] = 120;
     rig.run();
-    EXPECT_TRUE(ink(rig.screenshot()).empty());
+    EXPECT_TRUE(support::inked(rig.screenshot()).empty());
 }
 
 TEST(Drawing, BlinksTheCaretOfAnEmptyBox) {

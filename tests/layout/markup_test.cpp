@@ -16,8 +16,9 @@ std::string outline(const Elements& elements, ElementId id) {
     std::string line = element.tag_name;
     if (!element.name.empty()) line += "#" + element.name;
     if (!element.text.empty()) line += "'" + element.text + "'";
-    for (const ElementId child : elements.children(id))
+    for (const ElementId child : elements.children(id)) {
         line += "(" + outline(elements, child) + ")";
+    }
     return line;
 }
 

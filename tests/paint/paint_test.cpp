@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/file.h"
 #include "paint/assets.h"
 #include "support/files.h"
 

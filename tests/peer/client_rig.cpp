@@ -26,11 +26,6 @@ class Mayfly final : public platform::Instance {
     void on_create() override { destroy(); }
 };
 
-support::RigSetup with_network(support::RigSetup setup, platform::Network& network) {
-    setup.network = &network;
-    return setup;
-}
-
 platform::Assets small_assets() {
     platform::Assets assets = support::bare_assets();
     assets.rooms.push_back({.name = "second", .size = {960, 540}});
@@ -57,7 +52,7 @@ std::string describe(const wire::Frame& frame) {
 }
 
 ClientRig::ClientRig(support::RigSetup setup)
-    : RuntimeRig(with_network(std::move(setup), network), small_assets()),
+    : RuntimeRig(support::with_network(std::move(setup), network), small_assets()),
       client(runtime, base::built_in_settings()) {
     platform::Stage& stage = runtime.stage;
     stage.define({.id = object::controller,

@@ -5,6 +5,7 @@
 namespace platform {
 namespace {
 
+using support::inked;
 constexpr SpriteId red_block{0};
 constexpr SpriteId glyphs{1};
 constexpr ObjectId camera{1};
@@ -28,20 +29,6 @@ protected:
         on_draw = std::move(drawing);
         run();
         return screenshot();
-    }
-
-    /// The smallest rectangle around what is not black.
-    static Rect inked(const Image& image) {
-        std::optional<Rect> bounds;
-        for (int y = 0; y < image.size.height; ++y) {
-            for (int x = 0; x < image.size.width; ++x) {
-                const Rect pixel = Rect::at(Size{x, y}.vec(), {1, 1});
-                if (image.at(x, y).colour() != base::black) {
-                    bounds = hull(bounds.value_or(pixel), pixel);
-                }
-            }
-        }
-        return bounds.value_or(Rect{});
     }
 };
 

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>

@@ -42,6 +42,11 @@ private:
 
 }  // namespace
 
+RigSetup with_network(RigSetup setup, Network& network) {
+    setup.network = &network;
+    return setup;
+}
+
 Rig::Rig(const RigSetup& setup) : setup_(setup), tcp_(make_tcp_network()) {
     window.display = setup.display;
     if (setup.options.is_touch()) {
@@ -160,6 +165,19 @@ Image Rig::screenshot() {
 
 void Rig::save_picture(std::string_view name) {
     save_png(screenshot(), picture_path(name));
+}
+
+Rect inked(const Image& image) {
+    std::optional<Rect> bounds;
+    for (int y = 0; y < image.size.height; ++y) {
+        for (int x = 0; x < image.size.width; ++x) {
+            const Rect pixel = Rect::at(Size{x, y}.vec(), {1, 1});
+            if (image.at(x, y).colour() != base::black) {
+                bounds = hull(bounds.value_or(pixel), pixel);
+            }
+        }
+    }
+    return bounds.value_or(Rect{});
 }
 
 Assets bare_assets(Size room_size) {

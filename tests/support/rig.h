@@ -24,6 +24,8 @@ struct RigSetup {
     base::Size display{1920, 1080};
 };
 
+RigSetup with_network(RigSetup setup, platform::Network& network);
+
 /// Whatever runs on a rig derives from this and says what a frame and the runtime are.
 class Rig : base::Pinned {
 public:
@@ -77,6 +79,9 @@ private:
     std::unique_ptr<platform::Network> tcp_;
     std::array<base::Vec2, platform::Input::max_pointers> pointers_;
 };
+
+/// The bounds of all that is not black.
+base::Rect inked(const platform::Image& image);
 
 /// Assets with no art and one empty room, to which a test adds what it needs.
 platform::Assets bare_assets(base::Size room_size = {960, 540});

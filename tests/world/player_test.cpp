@@ -296,7 +296,7 @@ TEST(OtherPlayers, ShareOneBubbleFlag) {
     game.add_player(8, "Bob", {700, 300});
     game.run(2);
     const auto say = [&](client::PlayerId sender, std::string_view text) {
-        game.client().callbacks.chat_receive(sender, text, base::white);
+        game.client().callbacks.script_chat_recv(sender, text, base::white);
         game.run();
     };
     const auto bubble = [&](client::PlayerId id) {

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/file.h"
 #include "paint/picture.h"
 
 namespace paint {
