@@ -53,7 +53,9 @@ void Bot::act() {
     if (std::exchange(room_, game_.room()) != game_.room()) {
         ++crowd_.tally[game_.current_runtime().rooms.room().name];
         plan_.clear();
+        frames_in_room_ = 0;
     }
+    ++frames_in_room_;
     if (plan_.empty()) {
         hands_.walk({});
         hands_.attack({});

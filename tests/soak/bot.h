@@ -26,6 +26,7 @@ public:
 
     /// Gives the input for the next frame.
     void act();
+    int frames_in_room() const { return frames_in_room_; }
 
 private:
     /// Runs in each frame until it gives true.
@@ -61,6 +62,7 @@ private:
     platform::Random& random_ = crowd_.random;
     std::deque<Step> plan_;
     platform::RoomId room_;
+    int frames_in_room_ = 0;
 };
 
 }  // namespace soak

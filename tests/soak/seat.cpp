@@ -11,6 +11,7 @@ using platform::frames_per_second;
 using testing::IsEmpty;
 
 constexpr int mean_stay = 90 * frames_per_second;
+constexpr int stuck_after = 300 * frames_per_second;
 
 std::vector<double> belongings_of(games::GameRig& game) {
     const world::CharacterSheet& sheet = game.sheet();
@@ -51,6 +52,7 @@ void Seat::act() {
         leave();
     } else {
         bot_->act();
+        EXPECT_NE(bot_->frames_in_room(), stuck_after) << profile_.name << " cannot leave the room";
     }
 }
 

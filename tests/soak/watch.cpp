@@ -77,6 +77,8 @@ private:
     }
 
     void inspect_instances(Member& game) {
+        const Instance& player = game.player();
+        expect(game.stage().is_free(player, player.position), "{} is in a wall", game.name);
         for (ObjectId object{}; object <= Object::fx_level_up;
              object = ObjectId{to_number(object) + 1}) {
             if (const Instance* oldest = game.stage().first(object);
