@@ -66,7 +66,9 @@ void Bot::act() {
 }
 
 void Bot::choose_activity() {
-    if (game_.world().panels.cover_screen()) return then([this] { hands_.use(close_panel); });
+    const world::Panels& panels = game_.world().panels;
+    if (panels.open_chat) return then([this] { hands_.use(chat_panel); });
+    if (panels.cover_screen()) return then([this] { hands_.use(close_panel); });
     if (room_ == room::rm_game) return take_way(Object::class_portal);
     if (room_ == room::rm_class_sel) return take_way(pad_);
 

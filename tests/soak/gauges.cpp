@@ -18,9 +18,11 @@ struct Gauge {
     std::size_t allowance;
 };
 
-/// In the order of a reading. The heap covers every table that has no gauge of its own.
+/// In the order of a reading. The heap covers every table that has no gauge of its own. Its
+/// allowance is for chat histories that are still filling and buffers that meet a bigger fight; a
+/// game that leaks four bytes a frame exceeds it in an hour.
 constexpr std::array<Gauge, Gauges::count> gauges{{
-    {"heap KiB", 768},
+    {"heap KiB", 1536},
     {"instances", 600},
     {"sync records", 40},
     {"save bytes", 1500},

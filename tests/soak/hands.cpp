@@ -70,9 +70,9 @@ void Hands::click(Vec2 room_point) {
 void Hands::say(const std::string& line) {
     if (is_touch_) {
         game_.dialogs.answers = {line};
-        use({Key::t, HudButton::chat});
+        use(chat_panel);
         for (int i = 0; i < 2; ++i) use({Key::enter, HudButton::chat_input});
-        use({Key::t, HudButton::chat});
+        use(chat_panel);
     } else {
         tap(Key::enter);
         game_.window.events.emplace_back(platform::TextEvent{line});

@@ -20,6 +20,8 @@ struct Control {
     world::HudButton button;
 };
 
+inline constexpr Control chat_panel{Key::t, world::HudButton::chat};
+
 class Hands {
 public:
     explicit Hands(games::GameRig& game);
