@@ -32,10 +32,6 @@ void append(std::string& text, char32_t character) {
     ::utf8::unchecked::append(encodable ? character : replacement, std::back_inserter(text));
 }
 
-bool is_valid(std::string_view text) {
-    return ::utf8::is_valid(text.begin(), text.end());
-}
-
 std::size_t length(std::string_view text) {
     std::size_t count = 0;
     for (; !text.empty(); ++count) pop_front(text);

@@ -15,7 +15,6 @@ char32_t pop_front(std::string_view& text);
 void pop_back(std::string& text);
 void append(std::string& text, char32_t character);
 
-bool is_valid(std::string_view text);
 std::size_t length(std::string_view text);
 
 /// The byte at which the character at `position` starts; the text's size beyond its end.

@@ -48,8 +48,9 @@ Friends::Result Friends::ask(Player& player, const Account* other) {
     asked.insert(other->id);
     context_.database.put(table::friend_requests, {player.id, other->id});
     if (result == Result::befriended) {
-        if (Player* online = context_.find_player(other->id))
+        if (Player* online = context_.find_player(other->id)) {
             notify(*online, wire::MSG_FRIEND, player);
+        }
         introduce(player, *other);
     }
     return result;

@@ -46,8 +46,9 @@ void Hasher::forget(const Peer& peer) {
 void Hasher::poll() {
     while (!jobs_.empty()) {
         Job& first = jobs_.front();
-        if (!first.result.valid())
+        if (!first.result.valid()) {
             first.result = std::async(hashing_.launch, std::move(first.work));
+        }
         if (first.result.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
         Job job = std::move(first);
         jobs_.pop_front();

@@ -43,8 +43,9 @@ void Hub::receive(Peer& peer, wire::Bytes bytes) {
     incoming.append(bytes);
     while (!peer.is_closed()) {
         const auto frame = peer.accepted ? incoming.next() : incoming.next_connection_request();
-        if (incoming.claimed_length() > max_message_size)
+        if (incoming.claimed_length() > max_message_size) {
             return peer.refuse("a message was too long");
+        }
         if (!frame) return;
         Message message(*frame, peer.dictionary);
         try {

@@ -107,8 +107,9 @@ void Instances::on_sync(Player& player, Message& message, wire::SyncType type) {
         if (other == &player || !other->peer.takes_more()) continue;
         wire::Outbox& outbox = other->peer.outbox;
         begin_sync(outbox, player.id, number, head);
-        for (const auto& variable : variables_)
+        for (const auto& variable : variables_) {
             outbox.relay_variable(wire::CACHE_SYNC_VAR, variable);
+        }
         outbox.Xandor_send(message.id);
     }
     if (!number) return;

@@ -157,8 +157,9 @@ private:
     void wind_down(Link& link, Time now) {
         if (!link.closed_at) link.closed_at = now;
         asio::error_code ignored;
-        if (link.peer->outbox.pending().empty())
+        if (link.peer->outbox.pending().empty()) {
             link.socket.shutdown(tcp::socket::shutdown_send, ignored);
+        }
         if (now > *link.closed_at + linger_time) end(link);
     }
 

@@ -69,8 +69,9 @@ void Sessions::enter(Player& player, SessionId id, wire::Presence announcement) 
     player.send(wire::MSG_SESSION_CREATE, id);
     if (id == lobby) return;
     list_changed_ = true;
-    if (Session& session = sessions_.at(id); session.type == versus_type)
+    if (Session& session = sessions_.at(id); session.type == versus_type) {
         join_round(player, session);
+    }
 }
 
 void Sessions::leave(Player& player, wire::Presence announcement) {

@@ -89,8 +89,9 @@ TEST_F(Abuse, ABadMessageEndsThatConnectionAlone) {
 TEST_F(Abuse, WhatIsMerelyOfNoUseIsSteppedOver) {
     Bot& bystander = join();
     Bot& bot = join();
-    for (const MessageId id : {MessageId{13}, MSG_FATAL, MSG_RESOURCE_NAME, MSG_STATISTIC})
+    for (const MessageId id : {MessageId{13}, MSG_FATAL, MSG_RESOURCE_NAME, MSG_STATISTIC}) {
         bot.send(id);
+    }
     bot.send(MSG_TEAM_SCORE, std::uint8_t{team_count}, 1.0F);
     // A number from the bystander's range.
     bot.send(MSG_INSTANCE_FULL, std::uint16_t{1001}, bytes_of("\xc0\x01\x08"));

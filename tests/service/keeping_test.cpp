@@ -52,8 +52,9 @@ TEST_F(Keeping, NothingIsTakenBeforeALoginAfterALogoutOrFromAGuest) {
     anna.client.storage.orx_ini_player_write("S", "level", 7);
     anna.client.orx_logout();
     // The second of these defines a cache index, which the write after the login relies on.
-    for (const int level : {100, 101})
+    for (const int level : {100, 101}) {
         anna.client.storage.orx_ini_player_write("S", "level", level);
+    }
     anna.client.storage.orx_ini_game_write("G", "k", 1);
     EXPECT_EQ(log_in(anna, "Anna"), 0);
     EXPECT_EQ(saved(anna, "level"), "7");
@@ -128,8 +129,9 @@ TEST_F(Keeping, HighscoresStandBestFirst) {
     client::Highscores& annas = join("Anna").client.highscores;
     Member& bert = join("Bert");
     EXPECT_EQ(annas.orx_highscore_list_title(top_players), "Top Players");
-    for (const double score : {2.0, 9.0, 4.0, double{NAN}})
+    for (const double score : {2.0, 9.0, 4.0, double{NAN}}) {
         annas.orx_highscore_add(top_players, score);
+    }
     bert.client.highscores.orx_highscore_replace(top_players, 4);
     for (const char* name : {"Visitor", "anna"}) {
         bert.client.highscores.orx_highscore_add_guest(top_players, name, 5, Member::note_result);
