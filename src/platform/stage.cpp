@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/runtime.h"
+
 namespace platform {
 namespace {
 
@@ -76,7 +78,10 @@ void Stage::start(Instance& instance) {
 
 Instance* Stage::create(ObjectId object, Vec2 position) {
     const ObjectType* found = type(object);
-    if (!found) return nullptr;
+    if (!found) {
+        runtime_.log.warning("no object has the number " + std::to_string(to_number(object)));
+        return nullptr;
+    }
     Instance& instance = add(*found, position);
     start(instance);
     return instance.alive_ ? &instance : nullptr;

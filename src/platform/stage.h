@@ -24,8 +24,9 @@ public:
     const ObjectType* type(std::string_view name) const;
     void set_persistent(ObjectId object, bool persistent);
 
-    /// Runs its `on_create`. Null for a number that names no type, and for an instance that has
-    /// removed itself there. It moves and is drawn in this frame, and first steps in the next.
+    /// Runs its `on_create`. Null, after a warning, for a number that names no type, and for an
+    /// instance that has removed itself there. It moves and is drawn in this frame, and first steps
+    /// in the next.
     Instance* create(ObjectId object, Vec2 position = {});
     /// Also null when the type's class is not a T.
     template <class T>

@@ -135,6 +135,7 @@ TEST_F(StageTest, DrawsFromTheGreatestDepthAndSurvivesWildNumbers) {
     EXPECT_THAT(std::span(diary.entries).last(4),
                 ElementsAre("target draw", "ball draw", "target overlay", "ball overlay"));
     EXPECT_EQ(stage.create(ObjectId{-7}), nullptr);
+    EXPECT_THAT(std::exchange(log.warnings, {}), ElementsAre("no object has the number -7"));
 }
 
 TEST_F(StageTest, BothSidesOfATouchRunButARemovedInstanceTouchesNothingMore) {
