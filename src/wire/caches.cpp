@@ -29,10 +29,15 @@ void UseOrder::append(std::uint8_t index) {
 }
 
 CacheEntry VariableCache::use(std::string_view name, SendType type, std::size_t max_names) {
-    auto found = names_.find(name);
-    if (found == names_.end()) {
-        if (names_.size() >= max_names) return {};
-        found = names_.emplace(name, Name{}).first;
+    const std::size_t mark = name.empty() ? 0 : name.size() * 5 + name[name.size() / 2];
+    auto*& found = guesses_[mark % guesses_.size()];
+    if (!found || found->first != name) {
+        auto place = names_.find(name);
+        if (place == names_.end()) {
+            if (names_.size() >= max_names) return {};
+            place = names_.emplace(name, Name{}).first;
+        }
+        found = &*place;
     }
     const auto code = static_cast<std::size_t>(type);
     std::uint8_t& index = found->second.index[code];

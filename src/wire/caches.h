@@ -64,6 +64,8 @@ private:
     };
 
     base::TextMap<Name> names_;
+    /// By a name's length and middle byte, the one last found, which mostly saves hashing it.
+    std::array<base::TextMap<Name>::value_type*, 64> guesses_{};
     /// By index, the place in `names_` that holds it.
     std::array<std::uint8_t*, 256> variable_isend_cache_{};
     UseOrder variable_send_llist_;
