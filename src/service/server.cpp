@@ -14,7 +14,8 @@ namespace {
 using namespace std::chrono_literals;
 using asio::ip::tcp;
 
-constexpr auto step_length = 10ms;
+/// Longer steps cost less, but on a busy machine they no longer deliver within a frame.
+constexpr auto step_length = 11ms;
 constexpr auto longest_wait = 100ms;
 /// How long a closed connection has to read its last messages.
 constexpr auto linger_time = 5s;

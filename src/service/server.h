@@ -1,6 +1,6 @@
 // The hub on a TCP port. It works in steps, on one thread and without ever blocking on a client:
 // read what has come, handle it, write once to each socket. Writes are what relaying costs, so
-// `run` leaves 10 ms between steps for messages to gather.
+// `run` leaves 11 ms between steps for messages to gather.
 #pragma once
 
 #include "service/hub.h"
