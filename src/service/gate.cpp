@@ -70,7 +70,9 @@ RegisterStatus Gate::judge(const Peer& peer, const Registration& request) const 
     const auto& [name, password, password_again, email] = request;
     if (base::utf8::length(name) < min_name_length) return RegisterStatus::name_too_short;
     if (!is_valid_name(name)) return RegisterStatus::invalid_characters;
-    if (accounts_.find(name) || context_.find_player(name)) return RegisterStatus::name_taken;
+    if (accounts_.find(name) || context_.find_player(name) || is_service_name(name)) {
+        return RegisterStatus::name_taken;
+    }
     if (password != password_again) return RegisterStatus::passwords_differ;
     if (base::utf8::length(password) < min_password_length) {
         return RegisterStatus::password_too_short;
@@ -123,7 +125,9 @@ void Gate::on_login(Peer& peer, Message& message) {
 }
 
 void Gate::log_in_guest(Peer& peer, const std::string& name) {
-    if (accounts_.find(name)) return refuse(peer, name, LoginError::password_required);
+    if (accounts_.find(name) || is_service_name(name)) {
+        return refuse(peer, name, LoginError::password_required);
+    }
     if (!context_.config.allow_guests) return refuse(peer, name, LoginError::no_such_account);
     if (highscores_.lists_name(name)) return refuse(peer, name, LoginError::name_in_highscores);
     pass(peer, name, nullptr, LoginMode::guest);

@@ -46,13 +46,20 @@ void Hasher::forget(const Peer& peer) {
 void Hasher::poll() {
     while (!jobs_.empty()) {
         Job& first = jobs_.front();
-        if (!first.result.valid()) {
-            first.result = std::async(hashing_.launch, std::move(first.work));
-        }
+        if (!first.result.valid()) first.result = start(first);
         if (first.result.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
         Job job = std::move(first);
         jobs_.pop_front();
         finish(job);
+    }
+}
+
+std::future<std::string> Hasher::start(const Job& job) const {
+    try {
+        return std::async(hashing_.launch, job.work);
+    } catch (const std::system_error&) {
+        // No thread is to be had. Keeping the players waiting is better than stopping unsaved.
+        return std::async(std::launch::deferred, job.work);
     }
 }
 

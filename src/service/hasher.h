@@ -44,6 +44,7 @@ private:
     };
 
     void enqueue(Job job);
+    std::future<std::string> start(const Job& job) const;
     static void finish(Job& job);
 
     Hashing hashing_;

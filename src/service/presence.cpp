@@ -63,7 +63,8 @@ void Presence::announce_master(SessionId session) const {
 
 bool Presence::on_variable(Player& player, Message& message) const {
     const wire::Variable variable = message.variable(wire::CACHE_PLAYER_VAR);
-    if (!message.ok()) return false;
+    // Clients keep a player's name among its variables, so this one would let it pass for another.
+    if (!message.ok() || variable.name == "name") return false;
     player.variables.remember(variable.name, variable.value);
     context_.send_to_companions(player, wire::MSG_PLAYER_VAR, player.ref(),
                                 wire::Relayed{wire::CACHE_PLAYER_VAR, variable});

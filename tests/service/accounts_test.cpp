@@ -58,6 +58,7 @@ TEST_F(Accounting, EveryRegistrationCode) {
         {"Bert", "secret", "secret", "b.b@c", 3},
         {"aNNA", "secret", "secret", "b@b.c", 4},
         {"visitor", "secret", "secret", "b@b.c", 4},
+        {"Server", "secret", "secret", "b@b.c", 4},
         {"Bert", "secret", "secret", "A@B.C", 5},
         {"Ben", "secret", "secret", "b@b.c", 6},
         {"Bert", "sécré", "sécré", "b@b.c", 7},
@@ -93,6 +94,7 @@ TEST_F(Accounting, EveryLoginCode) {
     anna.client.highscores.orx_highscore_add_guest(1617, "Famous", 3, client::no_script);
     Member& other = connect();
     EXPECT_EQ(log_in(other, "Anna", ""), 1);
+    EXPECT_EQ(log_in(other, "SERVER", ""), 1);
     EXPECT_EQ(log_in(other, "Nobody"), 2);
     EXPECT_EQ(log_in(other, "Anna", "wrong horse"), 3);
     EXPECT_EQ(log_in(other, "anna"), 5);

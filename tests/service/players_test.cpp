@@ -55,6 +55,17 @@ TEST_F(Players, OneWhoLogsInAgainWithoutMovingIsStillInPlace) {
     EXPECT_EQ(figure_position(bert), (base::Vec2{500, 300}));
 }
 
+TEST_F(Players, NobodyCanTakeAnothersName) {
+    Member& anna = join("Anna");
+    Member& bert = join("Bert");
+    anna.client.self.orx_self_set("name", "Bert");
+    Member& latecomer = join("Cleo");
+    anna.client.chat.orx_chat("Hello", 0);
+    settle();
+    EXPECT_EQ(bert.last_chat_line(), "Anna: Hello");
+    EXPECT_EQ(latecomer.last_chat_line(), "Anna: Hello");
+}
+
 TEST_F(Players, ChatTeamsAndPeerMessages) {
     Member& anna = join("Anna");
     Member& bert = join("Bert");
