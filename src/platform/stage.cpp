@@ -78,10 +78,10 @@ void Stage::start(Instance& instance) {
 
 Instance* Stage::create(ObjectId object, Vec2 position) {
     const ObjectType* found = type(object);
-    if (!found) {
+    if (!found && object != ObjectId::none) {
         runtime_.log.warning("no object has the number " + std::to_string(to_number(object)));
-        return nullptr;
     }
+    if (!found) return nullptr;
     Instance& instance = add(*found, position);
     start(instance);
     return instance.alive_ ? &instance : nullptr;

@@ -24,9 +24,9 @@ public:
     const ObjectType* type(std::string_view name) const;
     void set_persistent(ObjectId object, bool persistent);
 
-    /// Runs its `on_create`. Null, after a warning, for a number that names no type, and for an
-    /// instance that has removed itself there. It moves and is drawn in this frame, and first steps
-    /// in the next.
+    /// Runs its `on_create`. It moves and is drawn in this frame, and first steps in the next. Null
+    /// if it has removed itself there, for `none` and, with a warning, for any other unknown
+    /// number.
     Instance* create(ObjectId object, Vec2 position = {});
     /// Also null when the type's class is not a T.
     template <class T>
