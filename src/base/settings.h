@@ -24,7 +24,7 @@ struct Settings {
 std::string_view built_in_settings_json();
 Settings built_in_settings();
 
-/// Keys it does not know are ignored. Throws `std::runtime_error`, naming the key at fault.
-Settings parse_settings(std::string_view json);
+/// From JSON; unknown keys are ignored. Throws `std::runtime_error`, naming the key at fault.
+Settings parse_settings(std::string_view text);
 
 }  // namespace base

@@ -79,6 +79,7 @@ void Instances::refresh(Player& player) {
 
 std::vector<std::uint16_t> Instances::numbers() const {
     std::vector<Number> live;
+    live.reserve(instances_.size());
     for (const auto& [number, instance] : instances_) live.push_back(number);
     return live;
 }
