@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/member.h"
 #include "client/instances.h"
 #include "platform/runtime.h"
 
@@ -22,19 +23,19 @@ struct Property {
     void (*set)(Instance&, double) = nullptr;
 };
 
-template <double Instance::*Field>
+template <base::Member<Instance, double> Field>
 constexpr Property plain(std::string_view name) {
     return {name, [](Own it) -> Value { return it.*Field; },
             [](Instance& it, double value) { it.*Field = value; }};
 }
 
-template <base::Vec2 Instance::*Field, double base::Vec2::*Axis>
+template <base::Member<Instance, base::Vec2> Field, base::Member<base::Vec2, double> Axis>
 constexpr Property axis(std::string_view name) {
     return {name, [](Own it) -> Value { return it.*Field.*Axis; },
             [](Instance& it, double value) { it.*Field.*Axis = value; }};
 }
 
-template <double Timeline::*Field>
+template <base::Member<Timeline, double> Field>
 constexpr Property timeline(std::string_view name) {
     return {name,
             [](Own it) -> Value {

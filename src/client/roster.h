@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/member.h"
 #include "base/pinned.h"
 
 namespace client {
@@ -45,12 +46,13 @@ private:
 
 /// A field of a record that may be missing.
 template <class Record, class Field>
-Field field_or(const Record* record, Field Record::*field, std::type_identity_t<Field> fallback) {
+Field field_or(const Record* record, base::Member<Record, Field> field,
+               std::type_identity_t<Field> fallback) {
     return record ? record->*field : fallback;
 }
 
 template <class Record>
-std::string_view text_field(const Record* record, std::string Record::*field) {
+std::string_view text_field(const Record* record, base::Member<Record, std::string> field) {
     return record ? std::string_view(record->*field) : std::string_view();
 }
 

@@ -140,7 +140,7 @@ Track Track::settled(const wire::Motion& motion) {
             .last_speed = motion.speed};
 }
 
-double wire::Motion::*motion_part(std::string_view name) {
+base::Member<wire::Motion, double> motion_part(std::string_view name) {
     if (name == "x") return &wire::Motion::x;
     if (name == "y") return &wire::Motion::y;
     if (name == "speed") return &wire::Motion::speed;

@@ -3,6 +3,7 @@
 // the smoothing mode.
 #pragma once
 
+#include "base/member.h"
 #include "client/variables.h"
 #include "platform/devices.h"
 #include "platform/pacer.h"
@@ -38,7 +39,7 @@ inline base::Vec2 position_of(const wire::Motion& motion) {
 }
 
 /// The part of a motion that goes by the name "x", "y", "speed" or "direction"; else null.
-double wire::Motion::*motion_part(std::string_view name);
+base::Member<wire::Motion, double> motion_part(std::string_view name);
 
 /// Something that moves elsewhere. Its shown motion reads like any other of its variables.
 struct Remote {

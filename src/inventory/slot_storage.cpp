@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "base/member.h"
 #include "client/storage.h"
 
 namespace inventory {
@@ -17,7 +18,7 @@ struct Field {
     void (*set)(Slot&, double);
 };
 
-template <class Id, Id Slot::*member>
+template <class Id, base::Member<Slot, Id> member>
 constexpr Field id_field(std::string_view key_prefix) {
     return {key_prefix,
             [](const Slot& slot) -> double { return platform::to_number(slot.*member); },

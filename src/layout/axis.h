@@ -1,12 +1,13 @@
 // The layout treats both directions alike. An axis names the properties that belong to one.
 #pragma once
 
+#include "base/member.h"
 #include "layout/element.h"
 
 namespace layout {
 
 struct Axis {
-    double Vec2::*coordinate;
+    base::Member<Vec2, double> coordinate;
     Property start, end;
     Property margin_before, margin_after;
     Property padding_before, padding_after;

@@ -1,10 +1,12 @@
 #include "layout/element.h"
 
+#include "base/member.h"
+
 namespace layout {
 namespace {
 
 /// Null for a property that is a number.
-constexpr std::string Element::*text_member(Property property) {
+constexpr base::Member<Element, std::string> text_member(Property property) {
     switch (property) {
         case Property::name: return &Element::name;
         case Property::tag_name: return &Element::tag_name;

@@ -1,5 +1,7 @@
 #include "layout/font_slots.h"
 
+#include "base/member.h"
+
 namespace layout {
 namespace {
 
@@ -7,7 +9,7 @@ using platform::FontId;
 
 struct Slot {
     int code;
-    FontId FontSlots::*font;
+    base::Member<FontSlots, FontId> font;
     const char* family;
     double size;
     bool bold;

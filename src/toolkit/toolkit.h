@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/member.h"
 #include "platform/runtime.h"
 #include "toolkit/control.h"
 
@@ -69,13 +70,13 @@ public:
     }
 
     template <class T, class Value>
-    std::remove_const_t<Value> get(Handle handle, Value T::*property,
+    std::remove_const_t<Value> get(Handle handle, base::Member<T, Value> property,
                                    std::string_view operation) const {
         const T* record = require<T>(handle, operation);
         return record ? record->*property : Value{};
     }
     template <class T, class Value>
-    bool set(Handle handle, Value T::*property, std::type_identity_t<Value> value,
+    bool set(Handle handle, base::Member<T, Value> property, std::type_identity_t<Value> value,
              std::string_view operation) {
         T* record = require<T>(handle, operation);
         if (record) record->*property = std::move(value);

@@ -1,3 +1,5 @@
+#include <source_location>
+
 #include <gmock/gmock.h>
 
 #include "support/rig.h"
@@ -30,54 +32,33 @@ protected:
         run();
         return screenshot();
     }
+
+    /// Draws in white, and expects ink just within `expected`.
+    void expect_inked(Rect expected, std::function<void(Canvas&)> drawing,
+                      std::source_location where = std::source_location::current()) {
+        const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "");
+        runtime.canvas.pen.colour = base::white;
+        EXPECT_EQ(inked(draw(std::move(drawing))), expected);
+    }
 };
 
 TEST_F(DrawingTest, ShapesAndSpritesCoverJustTheirPlace) {
     const Rect box{20, 30, 60, 50};
-    const std::pair<std::function<void(Canvas&)>, Rect> cases[] = {
-        {[&](Canvas& c) {
-             c.fill_rect({60, 50, 20, 30});
-         },
-         box},
-        {[&](Canvas& c) {
-             c.fill_rect(box, {blue, blue, base::red, base::red});
-         },
-         box},
-        {[&](Canvas& c) {
-             c.fill_rect(box, {blue, base::red, base::red, blue});
-         },
-         box},
-        {[&](Canvas& c) { c.outline_rect(box); }, box},
-        {[&](Canvas& c) {
-             c.fill_rounded_rect(box, {99, 4});
-         },
-         box},
-        {[&](Canvas& c) { c.fill_ellipse(box); }, box},
-        {[&](Canvas& c) {
-             c.outline_circle({50, 50}, 10);
-         },
-         {40, 40, 60, 60}},
-        {[&](Canvas& c) {
-             c.draw_line({20, 40}, {60, 40}, 20);
-         },
-         box},
-        {[&](Canvas& c) {
-             c.draw_sprite(red_block, -7, {40, 40}, {.scale = {-2, 2}});
-         },
-         box},
-        {[&](Canvas& c) {
-             c.draw_sprite_part(red_block, 0, {15, 0, 99, 1}, {20, 30}, {{8, 20}});
-         },
-         box},
-        {[&](Canvas& c) {
-             c.draw_sprite(red_block, 0, {40, 40}, {.angle = 90});
-         },
-         {35, 30, 45, 50}},
-    };
-    for (const auto& [drawing, expected] : cases) {
-        runtime.canvas.pen.colour = base::white;
-        EXPECT_EQ(inked(draw(drawing)), expected) << "case " << &drawing - &cases[0].first;
-    }
+    const Vec2 middle{40, 40};
+    expect_inked(box, [&](Canvas& c) { c.fill_rect({60, 50, 20, 30}); });
+    expect_inked(box, [&](Canvas& c) { c.fill_rect(box, {blue, blue, base::red, base::red}); });
+    expect_inked(box, [&](Canvas& c) { c.fill_rect(box, {blue, base::red, base::red, blue}); });
+    expect_inked(box, [&](Canvas& c) { c.outline_rect(box); });
+    expect_inked(box, [&](Canvas& c) { c.fill_rounded_rect(box, {99, 4}); });
+    expect_inked(box, [&](Canvas& c) { c.fill_ellipse(box); });
+    expect_inked({40, 40, 60, 60}, [&](Canvas& c) { c.outline_circle({50, 50}, 10); });
+    expect_inked(box, [&](Canvas& c) { c.draw_line({20, 40}, {60, 40}, 20); });
+    expect_inked(box, [&](Canvas& c) { c.draw_sprite(red_block, -7, middle, {.scale = {-2, 2}}); });
+    expect_inked(box, [&](Canvas& c) {
+        c.draw_sprite_part(red_block, 0, {15, 0, 99, 1}, {20, 30}, {{8, 20}});
+    });
+    expect_inked({35, 30, 45, 50},
+                 [&](Canvas& c) { c.draw_sprite(red_block, 0, middle, {.angle = 90}); });
 }
 
 TEST_F(DrawingTest, WildArgumentsAreHarmless) {

@@ -55,6 +55,7 @@ private:
 TEST_F(Abuse, ABadMessageEndsThatConnectionAlone) {
     Bot& bystander = join();
     const std::string long_name(max_variable_name_size + 1, 'n');
+    const Record long_global{CACHE_GLOBAL_VAR, long_name, 1};
     const std::function<void(Bot&)> offences[] = {
         [](Bot& bot) { bot.send(MSG_CHAT, std::uint32_t{0}, std::uint16_t{9}, 'x'); },
         [](Bot& bot) { bot.send(MSG_LOGIN, std::uint8_t{3}, "name", "token"); },
@@ -63,9 +64,7 @@ TEST_F(Abuse, ABadMessageEndsThatConnectionAlone) {
         [](Bot& bot) { bot.send(MSG_BDB_WRITE, 1, -5, 1, 'x'); },
         [](Bot& bot) { bot.send(MSG_INSTANCE_ONCE, bytes_of("\xc3\x01\x08\x0f")); },
         [](Bot& bot) { bot.socket().send(bytes_of("\xff\xff\xff\xfe"sv)); },
-        [&](Bot& bot) {
-            bot.send(MSG_GLOBAL_VAR, Record{CACHE_GLOBAL_VAR, long_name, 1});
-        },
+        [&](Bot& bot) { bot.send(MSG_GLOBAL_VAR, long_global); },
         [&](Bot& bot) { bot.send(MSG_NAME_CACHE, first_cache_index, long_name, SendType::f64); },
         [](Bot& bot) {
             for (int i = 0; i <= max_costly_requests_per_second; ++i) {

@@ -13,7 +13,7 @@ using games::SoloGame;
 
 struct PanelKey {
     Key key;
-    bool Panels::*open;
+    base::Member<Panels, bool> open;
 };
 
 constexpr PanelKey panel_keys[] = {{Key::c, &Panels::open_stat},

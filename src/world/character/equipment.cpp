@@ -12,7 +12,7 @@ using namespace sprite;
 
 /// `power(12)` is the bonus "+12 Pow".
 struct BonusKind {
-    double CharacterSheet::*field;
+    SheetNumber field;
     std::string_view word;
 
     constexpr Bonus operator()(double amount) const { return {field, word, amount}; }

@@ -13,7 +13,7 @@
 namespace world {
 
 struct Bonus {
-    double CharacterSheet::*field = nullptr;
+    SheetNumber field = nullptr;
     /// What a tooltip calls it.
     std::string_view word;
     double amount = 0;
@@ -34,7 +34,7 @@ struct Equipment {
 
 /// A place on the body, with all that can be worn there.
 struct EquipmentTable {
-    double CharacterSheet::*index;
+    SheetNumber index;
     std::span<const Equipment> rows;
 
     /// Null when the sheet's index names no row.

@@ -18,7 +18,7 @@ struct StorageKey {
 
 struct SavedField {
     StorageKey key;
-    double Sheet::*field;
+    SheetNumber field;
 };
 
 constexpr StorageKey class_key{"Character", "char"};

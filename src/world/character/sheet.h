@@ -2,6 +2,8 @@
 // and the totals are worked out from them as the game runs.
 #pragma once
 
+#include "base/member.h"
+
 namespace world {
 
 enum class CharacterClass { none, wizard, paladin, archer, barbarian };
@@ -76,5 +78,8 @@ struct CharacterSheet {
     bool level_up();
     void compute_totals();
 };
+
+/// One of a sheet's numbers, as a table row names it.
+using SheetNumber = base::Member<CharacterSheet, double>;
 
 }  // namespace world

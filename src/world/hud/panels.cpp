@@ -6,7 +6,7 @@
 
 namespace world {
 
-void toggle_panel(World& world, bool Panels::*open, Key key) {
+void toggle_panel(World& world, base::Member<Panels, bool> open, Key key) {
     const auto set_open = [&](bool opened) {
         world.panels.*open = opened;
         world.runtime.stage.set_active(Object::touch_sticks, !opened);

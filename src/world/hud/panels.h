@@ -2,6 +2,7 @@
 // screen, so only one of them opens at a time; the touch build's chat panel opens regardless.
 #pragma once
 
+#include "base/member.h"
 #include "platform/ids.h"
 #include "platform/keys.h"
 
@@ -23,7 +24,7 @@ struct Panels {
 
 /// The step of a screen-filling panel. Its key opens and closes it unless another panel is open or
 /// the player is typing; Esc and Backspace always close it. The sticks rest while it is open.
-void toggle_panel(World& world, bool Panels::*open, platform::Key key);
+void toggle_panel(World& world, base::Member<Panels, bool> open, platform::Key key);
 
 /// In the world pass: the ground of a screen-filling panel, with the touch build's close mark.
 void draw_panel_ground(World& world, platform::SpriteId close_mark);

@@ -1,4 +1,5 @@
 // What one key does in the thick of a fight: 1 and 2 drink a potion, R arms the class skill.
+#include "base/member.h"
 #include "client/client.h"
 #include "world/definitions.h"
 #include "world/depths.h"
@@ -14,9 +15,9 @@ struct Potion {
     std::string_view key_label;
     HudButton button;
     SpriteId icon;
-    double CharacterSheet::*count;
-    double CharacterSheet::*value;
-    double CharacterSheet::*most;
+    SheetNumber count;
+    SheetNumber value;
+    SheetNumber most;
     /// From the icon, on the touch build.
     Vec2 touch_count_offset;
 };
@@ -31,7 +32,7 @@ constexpr Potion potions[] = {
 // clang-format on
 
 struct ClassSkill {
-    bool SkillSwitch::*armed;
+    base::Member<SkillSwitch, bool> armed;
     SpriteId icon;
 };
 

@@ -17,8 +17,8 @@ using Sheet = CharacterSheet;
 struct Stat {
     ObjectId button;
     std::string_view label;
-    double Sheet::*value;
-    double Sheet::*cost;
+    SheetNumber value;
+    SheetNumber cost;
     /// From the middle of the screen.
     double line_y;
     double button_y;

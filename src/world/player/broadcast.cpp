@@ -1,11 +1,13 @@
 #include "world/player/broadcast.h"
 
+#include "base/member.h"
+
 namespace world {
 namespace {
 
 struct Variable {
     std::string_view name;
-    double PlayerBroadcast::*field;
+    base::Member<PlayerBroadcast, double> field;
 };
 
 constexpr Variable variables[] = {

@@ -57,9 +57,8 @@ Image vortex(Size size, double time, std::string_view ramp, const Palette& palet
 }  // namespace
 
 Frames portal_vortex(Studio& studio) {
-    return animation(16, [&](double time) {
-        return vortex({34, 45}, time, "vppPCw", studio.palette());
-    });
+    const Palette& palette = studio.palette();
+    return animation(16, [&](double time) { return vortex({34, 45}, time, "vppPCw", palette); });
 }
 
 Frames warp_vortex(Studio& studio) {
