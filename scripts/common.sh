@@ -1,11 +1,54 @@
 # What ./play and ./check share. Sourced from the top of the checkout.
 
-# need GROUP...: installs what is missing of those groups of packages.txt.
+# The oldest LLVM whose clang-tidy and libFuzzer the code is known to work with.
+oldest_llvm=16
+
+# apt_get COMMAND...: runs apt-get, with sudo if need be.
+apt_get() {
+    local run=(env DEBIAN_FRONTEND=noninteractive apt-get -q)
+    ((EUID == 0)) || run=(sudo "${run[@]}")
+    "${run[@]}" "$@"
+}
+
+# The LLVM version that the formatter, clang-tidy and the fuzz build come from: the system's own
+# when it is new enough, else the oldest it offers from $oldest_llvm up. Prints nothing when there
+# is none.
+llvm_version() {
+    local version
+    if command -v apt-cache >/dev/null; then
+        # A fresh system has no package lists yet.
+        apt-cache show clang-format &>/dev/null || apt_get update >&2
+        version=$(apt-cache depends clang-format 2>/dev/null | sed -n 's/.*Depends: clang-format-\([0-9]*\)$/\1/p')
+        if [[ -z $version ]] || ((version < oldest_llvm)); then
+            version=$(apt-cache pkgnames clang-format- | sed -n 's/^clang-format-\([0-9]*\)$/\1/p' |
+                sort -n | awk -v oldest="$oldest_llvm" '$1 >= oldest' | head -n 1)
+        fi
+    else
+        version=$(compgen -c clang-format- | sed -n 's/^clang-format-\([0-9]*\)$/\1/p' |
+            sort -n | awk -v oldest="$oldest_llvm" '$1 >= oldest' | head -n 1)
+        # Elsewhere the tools may go by their plain names.
+        [[ -n $version ]] || version=$(clang-format --version 2>/dev/null |
+            sed -n 's/.*version \([0-9]*\)\..*/\1/p')
+    fi
+    if [[ -n $version ]] && ((version >= oldest_llvm)); then echo "$version"; fi
+}
+
+# need GROUP...: installs what is missing of those groups of packages.txt. A "@" in a package's name
+# stands for the LLVM version, which is then in $llvm.
 need() {
     local group package wanted=() missing=()
     for group in "$@"; do
         mapfile -t -O "${#wanted[@]}" wanted < <(sed -n "/^\[$group\]/,/^\$/{/^[a-z]/p}" packages.txt)
     done
+    if [[ ${wanted[*]} == *@* ]]; then
+        llvm=$(llvm_version)
+        if [[ -z $llvm ]]; then
+            echo "This needs LLVM $oldest_llvm or newer (clang-format, clang-tidy, clang)," \
+                "which this system does not offer." >&2
+            exit 1
+        fi
+        wanted=("${wanted[@]//@/$llvm}")
+    fi
 
     if ! command -v apt-get >/dev/null; then
         [[ -d build ]] || echo "This needs your system's counterparts of these Debian packages:" \
@@ -21,10 +64,13 @@ need() {
     ((${#missing[@]} > 0)) || return 0
 
     echo "Installing ${missing[*]}"
-    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -q)
-    ((EUID == 0)) || apt=(sudo "${apt[@]}")
-    "${apt[@]}" update
-    "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
+    apt_get update
+    apt_get install -y --no-install-recommends "${missing[@]}"
+}
+
+# llvm_tool NAME: the command of that LLVM tool in the version that need chose.
+llvm_tool() {
+    if command -v "$1-$llvm" >/dev/null; then echo "$1-$llvm"; else echo "$1"; fi
 }
 
 # build PRESET [TARGET...]
