@@ -130,6 +130,8 @@ public:
         inventory_item_id();
         // A save may name any object here.
         if (!inventory_.kind(item_id_of(slot_.object))) return;
+        // Not shared, from any slot: the other players' copy could be picked up while the unit is
+        // still on this pointer, and go back into this bag as well.
         runtime()
             .stage.create<GroundItem>(slot_.object, runtime().input.room_pointer())
             ->start_drag();

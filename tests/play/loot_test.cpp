@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "games/party.h"
+#include "inventory/ground_item.h"
 
 namespace world {
 namespace {
@@ -71,6 +72,67 @@ TEST_F(Loot, ReachesTheOtherPlayerOnlyOnceItIsDropped) {
     EXPECT_EQ(units(ann, shield), 1);
     EXPECT_EQ(units(bob, shield), 1);
 }
+
+/// How Annika's drag of a unit out of her third slot ends.
+enum class Ending { put_back, drop, room_change, quit };
+constexpr std::string_view ending_names[] = {"PutBack", "Drop", "RoomChange", "Quit"};
+
+/// Bobbie stands where the unit was taken out, and presses there before the drag ends or after.
+struct TakeOut : Loot, testing::WithParamInterface<std::tuple<Ending, bool>> {
+    static constexpr ObjectId bone = Object::item_bone;
+
+    void end_drag(Ending ending) {
+        switch (ending) {
+            case Ending::put_back: return games::let_go_at(ann, games::slot_point(ann, 9));
+            case Ending::drop: return games::let_go_at(ann, games::drop_point(ann));
+            case Ending::room_change: return ann.teleport(room::rm_upper_town, {512, 672});
+            case Ending::quit: return party.leave(ann);
+        }
+    }
+    /// Annika's, also once she has left.
+    double units_of_ann(Ending ending) {
+        if (ending != Ending::quit) return units(ann, bone);
+        Member& back = party.start("Annika");
+        back.log_in();
+        return units(back, bone);
+    }
+    /// Bobbie sees every unit that lies anywhere in the room.
+    int lying_for_bob() {
+        int lying = 0;
+        bob.stage().for_each<inventory::GroundItem>(
+            bone, [&](const inventory::GroundItem& item) { lying += !item.picked_up(); });
+        return lying;
+    }
+};
+
+TEST_P(TakeOut, NeitherMakesNorLosesAUnitWhateverTheOtherPlayerDoesWhereItHappened) {
+    const auto [ending, bob_presses_first] = GetParam();
+    games::fill_slot(ann, 2, bone, 2);
+    ann.tap(Key::i);
+    const Vec2 spot = games::slot_point(ann, 2);
+    games::take_out(ann, 2);
+    bob.player().position = spot;
+    bob.run(60);
+
+    if (bob_presses_first) bob.click(spot);
+    end_drag(ending);
+    bob.run(60);
+    if (!bob_presses_first) bob.click(spot);
+    bob.run(60);
+    EXPECT_EQ(units_of_ann(ending) + units(bob, bone) + lying_for_bob(), 2);
+}
+
+std::string name_of(const testing::TestParamInfo<TakeOut::ParamType>& info) {
+    const auto [ending, before] = info.param;
+    return std::string(ending_names[static_cast<int>(ending)]) +
+           (before ? "PressedBefore" : "PressedAfter");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachEnding, TakeOut,
+                         testing::Combine(testing::Values(Ending::put_back, Ending::drop,
+                                                          Ending::room_change, Ending::quit),
+                                          testing::Bool()),
+                         name_of);
 
 TEST_F(Loot, BuysEachRingForItsBonus) {
     struct Purchase {
