@@ -25,7 +25,7 @@ public:
     Record* at(int place) const { return place >= 0 && place < size() ? order_[place] : nullptr; }
 
     /// False when the key is taken; the record that has it stays.
-    bool add(Key key, Record record) {
+    bool add(Key key, Record&& record) {
         const auto [entry, is_new] = records_.try_emplace(std::move(key), std::move(record));
         if (is_new) order_.push_back(&entry->second);
         return is_new;

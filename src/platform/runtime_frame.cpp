@@ -76,7 +76,8 @@ void Runtime::run_alarms(std::size_t count) {
         if (!instance.any_alarm_) return;
         for (int number = 0; number < Instance::alarm_count && instance.exists(); ++number) {
             int& frames = instance.alarms_[number];
-            if (frames > 0 && --frames == 0) instance.on_alarm(number);
+            if (frames <= 0) continue;
+            if (--frames == 0) instance.on_alarm(number);
         }
     });
 }

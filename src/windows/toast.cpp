@@ -25,7 +25,8 @@ void Toast::present(std::string_view text) {
 }
 
 void Toast::count_down() {
-    if (is_open() && xms_waittime_ > 0 && --xms_waittime_ == 0) close();
+    if (!is_open() || xms_waittime_ <= 0) return;
+    if (--xms_waittime_ == 0) close();
 }
 
 void Toast::on_closed() {

@@ -68,7 +68,7 @@ public:
     /// Defines an object whose instances are made as T(world, args...). The arguments are copied;
     /// pass a table's row as `std::cref(row)`.
     template <class T, class... Args>
-    void define(platform::ObjectType type, Args... args) {
+    void define(platform::ObjectType type, const Args&... args) {
         type.make = [this, args...] { return std::make_unique<T>(*this, args...); };
         define(std::move(type));
     }
