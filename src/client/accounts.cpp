@@ -176,7 +176,6 @@ void Accounts::on_login_result(wire::LoginStatus status, wire::Reader& message) 
 void Accounts::fail_login(LoginError error) {
     logging_in_ = false;
     waiting_login_.reset();
-    next_login_ = {};
     login_error_ = static_cast<int>(error);
     core_.actions.XAction1(ACTION_LOGIN_DONE, 0, login_error_);
 }

@@ -20,7 +20,8 @@ public:
 
     Accounts(Core& core, Self& self, Figures& figures, Reports& reports);
 
-    // Each login uses these up. A token goes before a password; with neither, it is a guest's.
+    // Each login request uses these up; a login that finds no connection leaves them for the next.
+    // A token goes before a password; with neither, it is a guest's.
     void orx_login_set_username(std::string_view name) { next_login_.login_username = name; }
     void orx_login_set_password(std::string_view password) {
         next_login_.login_password = password;

@@ -158,15 +158,20 @@ bool Connection::check_length(bool fits) const {
 }
 
 bool Connection::Xandor_require_connection() const {
-    return require(orx_info_isconnected(), "the game to be connected to the server");
+    diagnostics_.Xandor_verify();
+    return require_connected();
+}
+
+bool Connection::require_connected() const {
+    return insist(orx_info_isconnected(), "the game to be connected to the server");
 }
 
 bool Connection::Xandor_require_login() const {
-    return require(orx_info_isloggedin(), "you to be logged in");
+    diagnostics_.Xandor_verify();
+    return insist(orx_info_isloggedin(), "you to be logged in");
 }
 
-bool Connection::require(bool holds, std::string_view what) const {
-    diagnostics_.Xandor_verify();
+bool Connection::insist(bool holds, std::string_view what) const {
     if (holds || !diagnostics_.show_errors()) return holds;
     runtime_.dialogs.fatal_error(
         join("Orxnet - Update ", orx_version(), ": The script called requires ", what,

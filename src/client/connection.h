@@ -53,9 +53,12 @@ public:
     int orx_info_ping() const { return socket_ping_; }
     static constexpr double orx_version() { return wire::client_version; }
 
-    /// When the condition fails, both end the game, or give false if errors are hidden.
+    /// When the condition fails, both end the game, or give false if errors are hidden. Both first
+    /// complain if `orx_settings` has not run.
     bool Xandor_require_connection() const;
     bool Xandor_require_login() const;
+    /// As `Xandor_require_connection`, for a caller that has made the settings check itself.
+    bool require_connected() const;
 
     /// The handler's parameter types say which fields the message has, and it runs only if all are
     /// there. With a `wire::Reader&` for the rest, it must itself ask `ok` before it acts.
@@ -103,7 +106,7 @@ private:
     void Xandor_disconnected();
     void handle(const wire::Frame& frame);
     void answer_ping(int ping);
-    bool require(bool holds, std::string_view what) const;
+    bool insist(bool holds, std::string_view what) const;
 
     platform::Runtime& runtime_;
     const base::Settings& settings_;

@@ -121,7 +121,7 @@ void DataBlocks::send_changes(BlockId id, const Block& block) {
 
 void DataBlocks::orx_bdb_seek(BlockId id, int position) {
     if (Block* block = xOrx_bdb_get(id)) {
-        block->position = std::min<std::size_t>(std::max(position, 0), block->buffer.size());
+        block->position = static_cast<std::size_t>(std::max(position, 0));
     }
 }
 

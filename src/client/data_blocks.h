@@ -3,6 +3,8 @@
 // longer than its content. Using a block that is not open shows an error box but goes on.
 #pragma once
 
+#include <algorithm>
+
 #include "client/core.h"
 
 namespace client {
@@ -30,7 +32,7 @@ public:
     void orx_bdb_open(BlockId id, bool lock, int callback);
     void orx_bdb_close(BlockId id);
 
-    /// The position stays within the copy.
+    /// The position may pass the end; a write there fills the gap with zeros. Below 0 it is 0.
     void orx_bdb_seek(BlockId id, int position);
     int orx_bdb_tell(BlockId id);
     int orx_bdb_size(BlockId id);
@@ -59,7 +61,10 @@ private:
         std::size_t change_min = unchanged;
         std::size_t change_max = 0;
 
-        wire::Bytes ahead() const { return wire::Bytes(buffer).subspan(position); }
+        /// Nothing when the position is past the end.
+        wire::Bytes ahead() const {
+            return wire::Bytes(buffer).subspan(std::min(position, buffer.size()));
+        }
         double read(BlockValueType type);
         void write(wire::Bytes bytes);
     };

@@ -25,11 +25,11 @@ void Storage::listen(Store& store) {
 }
 
 void Storage::orx_ini_player_write(ValueView section, ValueView key, ValueView value) {
-    if (check(section, key)) XOrx_ini_write(ini_player_, section, key, value);
+    if (check(ini_player_, section, key)) XOrx_ini_write(ini_player_, section, key, value);
 }
 
 base::Value Storage::orx_ini_player_read(ValueView section, ValueView key) const {
-    return check(section, key) ? read(ini_player_, section, key) : 0;
+    return check(ini_player_, section, key) ? read(ini_player_, section, key) : 0;
 }
 
 bool Storage::orx_ini_player_exists(ValueView section, ValueView key) const {
@@ -37,18 +37,17 @@ bool Storage::orx_ini_player_exists(ValueView section, ValueView key) const {
 }
 
 void Storage::orx_ini_player_delete(ValueView section, ValueView key) {
-    if (check(section, key)) erase(ini_player_, section, key);
+    if (check(ini_player_, section, key)) erase(ini_player_, section, key);
 }
 
 void Storage::orx_ini_game_write(ValueView section, ValueView key, ValueView value) {
-    if (core_.connection.Xandor_require_connection() && check(section, key)) {
+    if (check(ini_game_, section, key, Order::connection_first)) {
         XOrx_ini_write(ini_game_, section, key, value);
     }
 }
 
 base::Value Storage::orx_ini_game_read(ValueView section, ValueView key) const {
-    const bool allowed = check(section, key) && core_.connection.Xandor_require_connection();
-    return allowed ? read(ini_game_, section, key) : 0;
+    return check(ini_game_, section, key) ? read(ini_game_, section, key) : 0;
 }
 
 bool Storage::orx_ini_game_exists(ValueView section, ValueView key) const {
@@ -56,16 +55,20 @@ bool Storage::orx_ini_game_exists(ValueView section, ValueView key) const {
 }
 
 void Storage::orx_ini_game_delete(ValueView section, ValueView key) {
-    if (check(section, key) && core_.connection.Xandor_require_connection()) {
-        erase(ini_game_, section, key);
-    }
+    if (check(ini_game_, section, key)) erase(ini_game_, section, key);
 }
 
-bool Storage::check(ValueView section, ValueView key) const {
+bool Storage::check(const Store& store, ValueView section, ValueView key, Order order) const {
     core_.diagnostics.Xandor_verify();
-    return core_.diagnostics.expect(
-        section.is_text() && key.is_text(),
-        "GameINI: section & key should be string, but found one or more reals.");
+    const auto types = [&] {
+        return core_.diagnostics.expect(
+            section.is_text() && key.is_text(),
+            "GameINI: section & key should be string, but found one or more reals.");
+    };
+    const auto connection = [&] {
+        return !store.needs_connection || core_.connection.require_connected();
+    };
+    return order == Order::connection_first ? connection() && types() : types() && connection();
 }
 
 const std::string& Storage::storage_key(ValueView section, ValueView key) const {

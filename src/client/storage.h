@@ -34,14 +34,20 @@ private:
         wire::CacheKind cache{};
         wire::MessageId write_message{};
         wire::MessageId delete_message{};
+        bool needs_connection = false;
         VariableMap mirror;
         int limit = 0;
 
         int size() const;
     };
 
+    enum class Order { types_first, connection_first };
+
     void listen(Store& store);
-    bool check(ValueView section, ValueView key) const;
+    /// Complains once if `orx_settings` has not run, then tests that section and key are texts
+    /// and, where the store needs it, the connection, in `order`.
+    bool check(const Store& store, ValueView section, ValueView key,
+               Order order = Order::types_first) const;
     /// Good until the next call.
     const std::string& storage_key(ValueView section, ValueView key) const;
 
@@ -50,9 +56,13 @@ private:
     void erase(Store& store, ValueView section, ValueView key);
 
     Core& core_;
-    Store ini_player_{wire::CACHE_INI_PLAYER, wire::MSG_INI_PLAYER_WRITE,
-                      wire::MSG_INI_PLAYER_DELETE};
-    Store ini_game_{wire::CACHE_INI_GAME, wire::MSG_INI_GAME_WRITE, wire::MSG_INI_GAME_DELETE};
+    Store ini_player_{.cache = wire::CACHE_INI_PLAYER,
+                      .write_message = wire::MSG_INI_PLAYER_WRITE,
+                      .delete_message = wire::MSG_INI_PLAYER_DELETE};
+    Store ini_game_{.cache = wire::CACHE_INI_GAME,
+                    .write_message = wire::MSG_INI_GAME_WRITE,
+                    .delete_message = wire::MSG_INI_GAME_DELETE,
+                    .needs_connection = true};
     std::uint32_t num_logins_ = 0;
     mutable std::string storage_key_;
 };

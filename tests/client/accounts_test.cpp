@@ -91,6 +91,25 @@ TEST_F(Logins, AndRegistrationsEndAlsoWithoutAConnection) {
     EXPECT_THAT(calls(), IsEmpty());
 }
 
+TEST_F(Logins, ThatFindNoConnectionKeepWhatWasSetForThem) {
+    network.open_ports = {};
+    client.orx_settings(true, 1);
+    start_login("secret");
+    EXPECT_THAT(calls(), ElementsAre("13"));
+
+    network.open_ports = {25500};
+    accounts.orx_login_execute(result_script);
+    network.line->closed = true;
+    EXPECT_THAT(calls(), ElementsAre("13"));
+
+    accounts.orx_login_execute(result_script);
+    accept();
+    const base::Settings& settings = client.settings;
+    EXPECT_THAT(heard(),
+                ElementsAre(message(2, u8{1}, "Ann", wire::first_digest("secret", settings), u8{6},
+                                    wire::second_digest("secret", "Ann", settings))));
+}
+
 TEST_F(Logins, CodesHaveTheirTexts) {
     connect();
     EXPECT_EQ(accounts.orx_login_error_tostring(3), "Wrong password!");

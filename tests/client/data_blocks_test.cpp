@@ -70,6 +70,21 @@ TEST_F(Blocks, ReadsStopAtTheEnd) {
     EXPECT_EQ(blocks.orx_bdb_tell(5), 10);
 }
 
+TEST_F(Blocks, APositionPastTheEndHoldsAndAWriteThereFillsTheGapWithZeros) {
+    open();
+    blocks.orx_bdb_seek(5, 20);
+    EXPECT_EQ(blocks.orx_bdb_read_real(5, bdb_u8), 0);
+    EXPECT_EQ(blocks.orx_bdb_read_string(5), "");
+    EXPECT_EQ(blocks.orx_bdb_read_hex(5, 2), "0000");
+    EXPECT_EQ(blocks.orx_bdb_tell(5), 20);
+
+    blocks.orx_bdb_write_real(5, bdb_u8, 255);
+    EXPECT_EQ(blocks.orx_bdb_tell(5), 21);
+    blocks.orx_bdb_seek(5, 9);
+    EXPECT_EQ(blocks.orx_bdb_read_hex(5, 12), "09" + std::string(20, '0') + "FF");
+    EXPECT_THAT(close(), ElementsAre(message(77, 5, 20, 1, Raw{255})));
+}
+
 TEST_F(Blocks, MisuseIsReported) {
     const std::string closed = "Binary Data Block: Trying to access a closed block.";
     EXPECT_THAT(close(), IsEmpty());

@@ -24,6 +24,47 @@ struct Sync : Online {
     }
 };
 
+/// While it is made, notes the type of the action that makes it and the names of its values.
+class NameReader final : public platform::Instance {
+public:
+    NameReader(const Actions& actions, std::vector<std::vector<std::string>>& seen)
+        : actions_(actions), seen_(seen) {}
+
+    void on_create() override {
+        std::vector<std::string>& names = seen_.emplace_back();
+        names.push_back(join(actions_.orx_action_get_id()));
+        for (std::size_t k = 0; k < 8; ++k) {
+            names.emplace_back(actions_.orx_action_get_argument_name(k));
+        }
+    }
+
+private:
+    const Actions& actions_;
+    std::vector<std::vector<std::string>>& seen_;
+};
+
+TEST_F(Sync, ItsActionsNameTheirValues) {
+    constexpr platform::ObjectId reader{62};
+    std::vector<std::vector<std::string>> seen;
+    runtime.stage.define({.id = reader,
+                          .name = "reader",
+                          .make = platform::maker<NameReader>(client.actions, seen)});
+    instances.allow_copies(reader);
+
+    const Raw head{0xd1, 62, 100, 0, 0x08};
+    const Raw variable = named("hp", 1);
+    say(26, bob, head, variable);
+    say(27, bob, head, variable);
+    for (const int id : {8, 28, 29, 30}) say(id, bob, u16(id), head, variable);
+    run();
+    const auto names = [](const char* type) {
+        return ElementsAre(type, "syncID", "object_index", "x", "y", "direction", "speed",
+                           "variable_count", "hp");
+    };
+    EXPECT_THAT(seen, ElementsAre(names("4"), names("4"), names("13"), names("13"), names("14"),
+                                  names("14")));
+}
+
 TEST_F(Sync, EachKindHasItsMessage) {
     for (const int kind : {1, 5, 9, 3, 11, 7, 15}) share(kind);
     EXPECT_THAT(heard(),

@@ -3,6 +3,8 @@
 namespace client {
 namespace {
 
+using Unset = Offline;
+
 struct Stores : Online {
     Storage& storage = client.storage;
 };
@@ -60,6 +62,29 @@ TEST_F(Stores, OnlyTheGamesNeedsAConnection) {
     storage.orx_ini_game_write("S", "k", 1);
     EXPECT_FALSE(storage.orx_ini_game_exists("S", "k"));
     EXPECT_EQ(storage.orx_ini_game_read("S", "k").view(), ValueView(0));
+}
+
+TEST_F(Unset, EachCallComplainsOnceOfTheMissingSettings) {
+    runtime.stage.create(object::controller);
+    client.connection.orx_connect();
+    say(100, u8{1});
+    run();
+    errors();
+    Storage& storage = client.storage;
+    const std::function<void()> calls[] = {
+        [&] { storage.orx_ini_player_write("S", "k", 1); },
+        [&] { storage.orx_ini_player_read("S", "k"); },
+        [&] { storage.orx_ini_player_delete("S", "k"); },
+        [&] { storage.orx_ini_game_write("S", "k", 1); },
+        [&] { storage.orx_ini_game_read("S", "k"); },
+        [&] { storage.orx_ini_game_delete("S", "k"); },
+    };
+    for (std::size_t n = 0; n < std::size(calls); ++n) {
+        calls[n]();
+        EXPECT_THAT(errors(),
+                    ElementsAre("orx_settings wasn't called before calling an other script!"))
+            << "call " << n;
+    }
 }
 
 }  // namespace
