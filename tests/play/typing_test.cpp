@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "games/party.h"
+#include "world/hud/buttons.h"
 #include "world/player/other_player.h"
 
 namespace world {
@@ -64,6 +65,61 @@ TEST_F(Typing, OnTheDesktopRCastsNoSkillUntilTheLineHasGone) {
         EXPECT_EQ(typist.count(Object::barbarian_skill),
                   character == CharacterClass::barbarian ? 8 : 0);
     }
+}
+
+struct TypingOnTouch : Typing {
+    TypingOnTouch() : Typing(games::touch()) { meet(CharacterClass::paladin); }
+
+    void tap_icon(HudButton button) { typist.click_overlay(button_centre(typist.world(), button)); }
+    /// For a chat line, beside those of the login.
+    long prompts() {
+        return std::ranges::count(typist.dialogs.prompts, "Message", &platform::Dialog::text);
+    }
+};
+
+TEST_F(TypingOnTouch, EachTapOnEnterAsksForALineAndTheAnswerEndsTheTyping) {
+    tap_icon(HudButton::chat);
+    for (const char* answer : {"hello", "", "again"}) {
+        typist.dialogs.answers = {answer};
+        tap_icon(HudButton::chat_input);
+        typist.run(3);
+        EXPECT_FALSE(typist.client().chat.orx_chat_istyping()) << answer;
+    }
+    EXPECT_EQ(prompts(), 3);
+    EXPECT_EQ(heard(), "again");
+    const int lines = bob.client().chat.orx_chat_num();
+    EXPECT_EQ(bob.client().chat.orx_chat_get_text(lines - 2), "hello");
+
+    typist.sheet().mana = 20;
+    tap_icon(HudButton::skill);
+    EXPECT_EQ(typist.sheet().mana, 10) << "the paladin's speed-up";
+    tap_icon(HudButton::chat);
+    const std::pair<HudButton, bool Panels::*> panels[] = {
+        {HudButton::status, &Panels::open_stat},
+        {HudButton::top_players, &Panels::open_high_score},
+        {HudButton::inventory, &Panels::open_inventory},
+    };
+    for (const auto& [button, open] : panels) {
+        tap_icon(button);
+        EXPECT_TRUE(typist.world().panels.*open);
+        tap_icon(HudButton::close);
+    }
+    tap_icon(HudButton::skill);
+    EXPECT_TRUE(typist.world().skill.paladin_skill);
+}
+
+TEST_F(TypingOnTouch, HidingTheChatEndsTheTyping) {
+    tap_icon(HudButton::chat);
+    typist.press(Key::enter);
+    typist.run();
+    ASSERT_TRUE(typist.client().chat.orx_chat_istyping());
+    typist.tap(Key::t);
+    typist.release(Key::enter);
+    typist.run();
+    EXPECT_FALSE(typist.client().chat.orx_chat_istyping());
+    EXPECT_EQ(prompts(), 0);
+    tap_icon(HudButton::status);
+    EXPECT_TRUE(typist.world().panels.open_stat);
 }
 
 }  // namespace
