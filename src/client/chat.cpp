@@ -111,6 +111,11 @@ void Chat::orx_chat_toggle(bool on) {
     chat_ = on;
 }
 
+void Chat::orx_chat_stop_typing() {
+    core_.diagnostics.Xandor_verify();
+    set_typing(false);
+}
+
 void Chat::orx_chat_bind_pos(ValueView x1, ValueView y1, ValueView x2, ValueView y2) {
     if (!are_reals("orx_chat_bind_pos", {x1, y1, x2, y2})) return;
     chat_bind_ = Bind::rectangle;

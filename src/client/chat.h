@@ -41,6 +41,9 @@ public:
     void orx_chat_keys(platform::Key toggle, platform::Key submit, platform::Key team_only);
     void orx_chat_set_font(platform::FontId font) { chat_font_ = font; }
     bool orx_chat_istyping() const { return chat_typing_; }
+    /// Closes the typed line without sending it, as the toggle key does. For a game that takes the
+    /// line some other way, such as in a prompt.
+    void orx_chat_stop_typing();
 
     bool is_drawn_in(int view) const { return chat_bind_ != Bind::view || view == view_; }
     void orx_chat_draw();
@@ -73,6 +76,8 @@ private:
 
     base::Rect box() const;
     void read_keys();
+    /// Opens or closes the typed line, which starts empty.
+    void set_typing(bool typing);
     void animate();
     /// Both give the height up to which the box is now filled.
     double draw_typed_line(const base::Rect& box);

@@ -55,12 +55,16 @@ void Chat::read_keys() {
         }
         chat_typing_ = false;
     } else if (input.pressed(chat_togglekey_)) {
-        input.typed_text.clear();
-        chat_typing_ = !chat_typing_;
-        chat_directclose_ = false;
+        set_typing(!chat_typing_);
     } else if (chat_typing_ && input.pressed(chat_teamkey_)) {
         orx_chat_team_only_set(!chat_teamonly_);
     }
+}
+
+void Chat::set_typing(bool typing) {
+    core_.runtime.input.typed_text.clear();
+    chat_typing_ = typing;
+    chat_directclose_ = false;
 }
 
 void Chat::animate() {

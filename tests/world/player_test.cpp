@@ -102,6 +102,15 @@ TEST(Looks, FollowTheClassAndTheAim) {
     }
 }
 
+TEST(Looks, TheFirstWeaponPublishedIsNone) {
+    // Sprite 0 is the egg, which every other client would draw in the newcomer's hand.
+    for (const CharacterClass character : {none, barbarian}) {
+        SoloGame game;
+        game.enter_world({{"Character>char", static_cast<int>(character)}});
+        EXPECT_EQ(published(game, "weapon_sprite"), to_number(sprite::spr_no_weapon));
+    }
+}
+
 TEST(Attacks, TheCountdownRunsOnlyWhileHeldAndNoPanelIsOpen) {
     SoloGame game;
     game.enter_arena(archer);

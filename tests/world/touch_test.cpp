@@ -71,7 +71,7 @@ TEST_F(Touch, TheChatPanelRestsTheSticksAndKeepsTheOtherPanelsShut) {
     EXPECT_FALSE(world().panels.open_chat);
 }
 
-TEST_F(Touch, EverySecondTapOnEnterAsksForALine) {
+TEST_F(Touch, EveryTapOnEnterAsksForALine) {
     click_overlay(chat_icon);
     dialogs.answers = {"hello"};
     click_overlay(enter_icon);
@@ -79,8 +79,6 @@ TEST_F(Touch, EverySecondTapOnEnterAsksForALine) {
     EXPECT_EQ(dialogs.prompts[0].text, "Message");
     EXPECT_TRUE(sends_chat());
 
-    click_overlay(enter_icon);
-    EXPECT_EQ(dialogs.prompts.size(), 1);
     click_overlay(enter_icon);
     EXPECT_EQ(dialogs.prompts.size(), 2);
     EXPECT_FALSE(sends_chat());

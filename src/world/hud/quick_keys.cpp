@@ -67,6 +67,8 @@ public:
     using Actor::Actor;
 
     void on_step() override {
+        // The digits of a chat line are no orders.
+        if (world_.client.chat.orx_chat_istyping()) return;
         CharacterSheet& sheet = world_.sheet;
         for (const Potion& potion : potions) {
             if (sheet.*potion.count <= 0 || sheet.*potion.value == sheet.*potion.most) continue;

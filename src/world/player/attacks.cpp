@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "client/client.h"
 #include "world/combat/projectiles.h"
 
 namespace world {
@@ -32,7 +33,7 @@ void Attacks::step() {
     if (!world_.panels.cover_screen()) {
         if (attack_held()) attack();
         if (world_.skill.wizard_skill) fire_bolt();
-        if (world_.runtime.input.released(Key::r)) {
+        if (world_.runtime.input.released(Key::r) && !world_.client.chat.orx_chat_istyping()) {
             if (world_.sheet.character == CharacterClass::paladin) speed_up();
             if (world_.sheet.character == CharacterClass::barbarian) great_wall();
         }

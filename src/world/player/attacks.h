@@ -1,5 +1,6 @@
 // The four classes' attacks and skills. Costs are tested against the total mana and taken from the
-// base, which equipment may thus let fall below 0. An open panel stops them all.
+// base, which equipment may thus let fall below 0. An open panel stops them all, and R casts
+// nothing while a chat line is being typed.
 #pragma once
 
 #include "world/world.h"

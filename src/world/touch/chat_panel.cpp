@@ -1,5 +1,6 @@
-// Chat without a keyboard. T shows and hides the client's chat box; while the box is in its typing
-// state, the on-screen Enter key asks for the line in a prompt.
+// Chat without a keyboard. T shows and hides the client's chat box. The on-screen Enter key puts
+// the box in its typing state and asks for the line in a prompt; the answer ends that state, so
+// that the keys that typing holds back work again, and so does hiding the box.
 #include "client/client.h"
 #include "world/definitions.h"
 #include "world/hud/buttons.h"
@@ -20,6 +21,7 @@ public:
 
         auto& chat = world_.client.chat;
         chat.orx_chat_toggle(open);
+        if (!open) chat.orx_chat_stop_typing();
         chat.orx_chat_set_font(world_.fonts.fontAss);
         chat.orx_chat_bind_view(0, 1, 200);
         chat.orx_chat_colors(base::white.number(), base::grey.number(), 0.5);
@@ -48,8 +50,10 @@ public:
         }
     }
 
+    /// A cancelled prompt answers "", which sends nothing.
     void on_prompt_answer(std::string_view answer) override {
         world_.client.chat.orx_chat(answer, base::white.number());
+        world_.client.chat.orx_chat_stop_typing();
     }
 };
 
