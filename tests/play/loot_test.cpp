@@ -105,7 +105,7 @@ struct TakeOut : Loot, testing::WithParamInterface<std::tuple<Ending, bool>> {
     }
 };
 
-TEST_P(TakeOut, NeitherMakesNorLosesAUnitWhateverTheOtherPlayerDoesWhereItHappened) {
+TEST_P(TakeOut, NeitherMakesNorLosesAUnit) {
     const auto [ending, bob_presses_first] = GetParam();
     games::fill_slot(ann, 2, bone, 2);
     ann.tap(Key::i);

@@ -94,7 +94,7 @@ TEST_F(TypingOnTouch, EachTapOnEnterAsksForALineAndTheAnswerEndsTheTyping) {
     tap_icon(HudButton::skill);
     EXPECT_EQ(typist.sheet().mana, 10) << "the paladin's speed-up";
     tap_icon(HudButton::chat);
-    const std::pair<HudButton, bool Panels::*> panels[] = {
+    const std::pair<HudButton, base::Member<Panels, bool>> panels[] = {
         {HudButton::status, &Panels::open_stat},
         {HudButton::top_players, &Panels::open_high_score},
         {HudButton::inventory, &Panels::open_inventory},

@@ -28,9 +28,10 @@ struct Touch : testing::Test, SoloGame {
 };
 
 TEST_F(Touch, EachIconSendsItsKey) {
-    const std::pair<Vec2, bool Panels::*> icons[] = {{{516, 32}, &Panels::open_stat},
-                                                     {{388, 32}, &Panels::open_high_score},
-                                                     {{580, 32}, &Panels::open_inventory}};
+    const std::pair<Vec2, base::Member<Panels, bool>> icons[] = {
+        {{516, 32}, &Panels::open_stat},
+        {{388, 32}, &Panels::open_high_score},
+        {{580, 32}, &Panels::open_inventory}};
     for (const auto& [icon, open] : icons) {
         click_overlay(icon);
         EXPECT_TRUE(world().panels.*open);
