@@ -1,5 +1,7 @@
 #include "layout/element.h"
 
+#include <algorithm>
+
 #include "base/member.h"
 
 namespace layout {
@@ -16,9 +18,31 @@ constexpr base::Member<Element, std::string> text_member(Property property) {
     }
 }
 
+constexpr State states[] = {State::on_hover,       State::on_unhover,       State::on_open,
+                            State::on_close,       State::on_special,       State::on_unspecial,
+                            State::on_extrawindow, State::on_unextrawindow, State::on_error,
+                            State::on_unerror};
+static_assert(std::size(states) == state_count);
+
 }  // namespace
 
 using enum Property;
+
+const Style* StateStyles::find(State state) const {
+    const auto* found = std::ranges::find(states, state);
+    return found == std::end(states) ? nullptr : styles_.at(found - std::begin(states)).get();
+}
+
+void StateStyles::bind(State state, const Style& style) {
+    const auto* found = std::ranges::find(states, state);
+    if (found != std::end(states)) {
+        styles_.at(found - std::begin(states)) = std::make_shared<const Style>(style);
+    }
+}
+
+bool StateStyles::empty() const {
+    return std::ranges::none_of(styles_, [](const auto& style) { return style != nullptr; });
+}
 
 Element::Element(Kind kind) {
     for (const PropertyInfo& info : all_properties()) (*this)[info.property] = info.initial;
@@ -34,7 +58,7 @@ base::ValueView Element::get(Property property) const {
 }
 
 void Element::set(Property property, base::ValueView value) {
-    if (role_of(property) == Role::internal) return;
+    if (!is_settable(property)) return;
     if (const auto member = text_member(property)) {
         this->*member = value.to_text();
     } else {

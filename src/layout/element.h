@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "base/value.h"
@@ -46,8 +47,22 @@ enum class State : int {
     on_error,
     on_unerror = 69,
 };
+inline constexpr std::size_t state_count = 10;
 
 using Style = std::map<Property, base::Value>;
+
+/// The styles that an element takes in its states. A copy of the element shares them, since no
+/// style changes once it is bound.
+class StateStyles {
+public:
+    /// Null where the state has none.
+    const Style* find(State state) const;
+    void bind(State state, const Style& style);
+    bool empty() const;
+
+private:
+    std::array<std::shared_ptr<const Style>, state_count> styles_;
+};
 
 class Element {
 public:
@@ -57,7 +72,7 @@ public:
     std::string tag_name;
     std::string text;
     std::string tip_text;
-    std::map<State, Style> state_styles;
+    StateStyles state_styles;
     /// Of a scroll box: the band of its content that is in view.
     platform::Surface surface;
 
@@ -68,7 +83,7 @@ public:
 
     /// Children, state styles, the surface and the subtree cache are not values, and read as -1.
     base::ValueView get(Property property) const;
-    /// Converts the value to the property's kind. Internal properties stay as they are.
+    /// Converts the value to the property's kind. What the engine holds stays as it is.
     void set(Property property, base::ValueView value);
     void apply(const Style& style);
 
@@ -83,7 +98,11 @@ public:
 
     Kind kind() const { return Kind{base::nearest((*this)[Property::element_type])}; }
     bool shows_text() const;
-    bool is_tweening() const { return is(Property::tween); }
+    /// Only the engine makes the snapshots, so a `tween` stored without them starts nothing.
+    bool is_tweening() const {
+        return is(Property::tween) && link(Property::tween_from) != ElementId::none &&
+               link(Property::tween_to) != ElementId::none;
+    }
     State last_perform() const { return platform::to_id<State>((*this)[Property::last_perform]); }
 
     Rect box() const;

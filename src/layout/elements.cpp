@@ -57,8 +57,9 @@ void Elements::wle_copy(ElementId destination, ElementId source) {
     const Element* from = find(source);
     if (!to || !from) return;
     for (const PropertyInfo& info : all_properties()) {
-        if (info.role != Role::uncopied) to->set(info.property, from->get(info.property));
+        if (is_copied(info.property)) to->set(info.property, from->get(info.property));
     }
+    to->state_styles = from->state_styles;
 }
 
 std::span<const ElementId> Elements::children(ElementId id) const {
@@ -97,9 +98,8 @@ void Elements::wle_build_cache(ElementId holder) const {
 }
 
 void Elements::drop_tween(Element& element) {
-    if (!element.is_tweening()) return;
     for (const Property end : {Property::tween_from, Property::tween_to}) {
-        wle_destroy_internal(element.link(end));
+        if (element.link(end) != ElementId::none) wle_destroy_internal(element.link(end));
         element.set_link(end, ElementId::none);
     }
     element[Property::tween] = 0;

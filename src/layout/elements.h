@@ -38,7 +38,7 @@ public:
     base::Value wle_get(ElementId id, std::string_view property_name) const;
     void wle_set(ElementId id, std::string_view property_name, base::ValueView value);
 
-    /// Every property but the uncopied and the internal ones.
+    /// The values of the copied properties, and the state styles, which the two then share.
     void wle_copy(ElementId destination, ElementId source);
 
     /// Null for a number that names nothing. An element never moves in memory.
@@ -55,7 +55,7 @@ public:
     /// cached until a tree changes, and stays valid until this one does.
     std::span<const SubtreeEntry> subtree(ElementId holder) const;
 
-    /// Gives back the snapshots of the element's tween, if one is running, and leaves it idle.
+    /// Gives back the snapshots of the element's tween, if it has them, and leaves it idle.
     void drop_tween(Element& element);
 
 private:

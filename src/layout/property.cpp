@@ -11,7 +11,7 @@ using enum Property;
 using enum Role;
 
 constexpr PropertyInfo properties[] = {
-    {children, "children", -1, internal},
+    {children, "children", -1, held},
     {x1, "x1"},
     {y1, "y1"},
     {x2, "x2"},
@@ -47,24 +47,24 @@ constexpr PropertyInfo properties[] = {
     {color, "color"},
     {element_type, "element-type"},
     {tween_affects_position, "tween-affects-position"},
-    {tween, "tween", 0, internal},
-    {tween_from, "tween_from", -1, internal},
-    {tween_to, "tween_to", -1, internal},
-    {tween_proc, "tween_proc", 0, internal},
+    {tween, "tween"},
+    {tween_from, "tween_from", -1, held},
+    {tween_to, "tween_to", -1, held},
+    {tween_proc, "tween_proc"},
     {content_min_w, "content-min-w"},
     {content_min_h, "content-min-h"},
     {tween_speed, "tween-speed", 0.5},
-    {on_hover, "on-hover", -1, internal},
-    {on_unhover, "on-unhover", -1, internal},
-    {on_open, "on-open", -1, internal},
-    {on_close, "on-close", -1, internal},
-    {on_special, "on-special", -1, internal},
-    {on_unspecial, "on-unspecial", -1, internal},
-    {on_extrawindow, "on-extrawindow", -1, internal},
-    {on_unextrawindow, "on-unextrawindow", -1, internal},
-    {on_error, "on-error", -1, internal},
+    {on_hover, "on-hover", -1, held},
+    {on_unhover, "on-unhover", -1, held},
+    {on_open, "on-open", -1, held},
+    {on_close, "on-close", -1, held},
+    {on_special, "on-special", -1, held},
+    {on_unspecial, "on-unspecial", -1, held},
+    {on_extrawindow, "on-extrawindow", -1, held},
+    {on_unextrawindow, "on-unextrawindow", -1, held},
+    {on_error, "on-error", -1, held},
     {last_perform, "last-perform", -1},
-    {tag_name, "tag-name", 0, internal},
+    {tag_name, "tag-name", 0, held},
     {unused3, "UNUSED3"},
     {preferred_width, "preferred-width", 100, placing},
     {preferred_height, "preferred-height", 100, placing},
@@ -80,7 +80,7 @@ constexpr PropertyInfo properties[] = {
     {padding_top, "padding-top"},
     {padding_bottom, "padding-bottom"},
     {unused6, "UNUSED6"},
-    {on_unerror, "on-unerror", -1, internal},
+    {on_unerror, "on-unerror", -1, held},
     {arrow_size, "arrow-size", 10},
     {arrow_length, "arrow-length", 10},
     {center, "center", 0, placing},
@@ -105,7 +105,7 @@ constexpr PropertyInfo properties[] = {
     {tip_color, "tip-color", 0xC0C0C0, uncopied},
     {next_tab, "next-tab", -1, uncopied},
     {next_enter, "next-enter", -1, uncopied},
-    {surface, "surface", -1, internal},
+    {surface, "surface", -1, held},
     {scroll, "scroll"},
     {momentum, "momentum"},
     {drag_scroll, "drag-scroll"},
@@ -118,7 +118,7 @@ constexpr PropertyInfo properties[] = {
     {render_max_width, "render-max-width", 65536},
     {render_min_height, "render-min-height"},
     {render_max_height, "render-max-height", 65535},
-    {child_cache, "child-cache", -1, internal},
+    {child_cache, "child-cache", -1, held},
     {background_sprite, "background-sprite", -1},
     {background_sprite_fill, "background-sprite-fill"},
 };
@@ -135,6 +135,15 @@ std::span<const PropertyInfo, property_count> all_properties() {
 
 Role role_of(Property property) {
     return all_properties()[static_cast<std::size_t>(property)].role;
+}
+
+bool is_settable(Property property) {
+    return role_of(property) != held;
+}
+
+bool is_copied(Property property) {
+    const Role role = role_of(property);
+    return role == plain || role == placing;
 }
 
 std::optional<Property> find_property(std::string_view property_name) {

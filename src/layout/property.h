@@ -62,8 +62,9 @@ enum class Role {
     placing,
     /// Belongs to the user's dealings with the element, so no copy or tween touches it.
     uncopied,
-    /// The engine's own: it is neither copied nor set from outside.
-    internal,
+    /// No value but the engine's hold on what the element owns or stands in: its children, state
+    /// styles, snapshots, surface and subtree cache, and the tag that its closing tag repeats.
+    held,
 };
 
 struct PropertyInfo {
@@ -76,6 +77,12 @@ struct PropertyInfo {
 /// In the order of their numbers.
 std::span<const PropertyInfo, property_count> all_properties();
 Role role_of(Property property);
+/// Whether a style, a `property` parameter or `wle_set` can store a value in it: all but what the
+/// engine holds.
+bool is_settable(Property property);
+/// Whether `wle_copy` takes it over as a value. Of what the engine holds, a copy takes only the
+/// state styles, which the two elements then share.
+bool is_copied(Property property);
 
 std::optional<Property> find_property(std::string_view property_name);
 /// As `find_property`, but an unknown name gives number 0, which is also `children`.

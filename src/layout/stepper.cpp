@@ -30,11 +30,10 @@ Vec2 in_content(const Element& box, const Pointer& pointer) {
 }  // namespace
 
 bool Stepper::step_window(ElementId root, Vec2 pointer) {
-    scroll_boxes_stepped_ = 0;
-    return elements_.is_node(root) && step_tree(root, pointer, Cull::outside_room);
+    return elements_.is_node(root) && step_tree(root, pointer, 0);
 }
 
-bool Stepper::step_tree(ElementId root, Vec2 pointer, Cull cull) {
+bool Stepper::step_tree(ElementId root, Vec2 pointer, int depth) {
     const auto entries = elements_.subtree(root);
     const auto is_moving = [&](SubtreeEntry entry) {
         return tweens_.is_moving(elements_[entry.id]);
@@ -48,9 +47,9 @@ bool Stepper::step_tree(ElementId root, Vec2 pointer, Cull cull) {
         const auto [id, skip] = entries[i];
         const Element& element = elements_[id];
         if (element.is_tweening()) tweens_.advance(id, needs_layout);
-        const bool culled =
-            cull == Cull::outside_room && is_outside_room(element.box(), runtime_.rooms);
-        if (!culled) step_element(id, test_pointer(id, pointer));
+        // The content of a scroll box is not in room coordinates.
+        const bool culled = depth == 0 && is_outside_room(element.box(), runtime_.rooms);
+        if (!culled) step_element(id, test_pointer(id, pointer), depth);
         i = culled || element.kind() == Kind::scrollbox ? skip : i + 1;
     }
     return needs_layout;
@@ -78,19 +77,19 @@ Pointer Stepper::test_pointer(ElementId id, Vec2 position) {
     return pointer;
 }
 
-void Stepper::step_element(ElementId id, const Pointer& pointer) {
+void Stepper::step_element(ElementId id, const Pointer& pointer, int depth) {
     switch (elements_[id].kind()) {
         case Kind::textbox: text_boxes_.step(id, pointer); break;
-        case Kind::scrollbox: step_scroll_box(id, pointer); break;
+        case Kind::scrollbox: step_scroll_box(id, pointer, depth + 1); break;
         case Kind::spinner: elements_[id][animation] += spinner_speed; break;
         default: break;
     }
 }
 
-void Stepper::step_scroll_box(ElementId id, const Pointer& pointer) {
+void Stepper::step_scroll_box(ElementId id, const Pointer& pointer, int depth) {
     Element& box = elements_[id];
     platform::Canvas& canvas = runtime_.canvas;
-    if (++scroll_boxes_stepped_ > max_scroll_boxes || !keep_surface(box, canvas)) return;
+    if (depth > max_scroll_box_depth || !keep_surface(box, canvas)) return;
     const bool at_rest = move_content(box, pointer, runtime_.input);
     const Rect band = visible_band(box);
     if (band.empty()) return;
@@ -99,7 +98,7 @@ void Stepper::step_scroll_box(ElementId id, const Pointer& pointer) {
     draw_content_backdrop(box, canvas);
     for (const ElementId child : elements_.children(id)) {
         if (elements_[child][y2] < band.top || elements_[child][y1] > band.bottom) continue;
-        if (at_rest) step_tree(child, in_content(box, pointer), Cull::nothing);
+        if (at_rest) step_tree(child, in_content(box, pointer), depth);
         painter_.draw_tree(child, Cull::nothing);
     }
 }

@@ -11,9 +11,9 @@ namespace layout {
 
 class Stepper : base::Pinned {
 public:
-    /// In view in one window. Each costs a surface, and a recursion if it is nested, so further
-    /// ones are left out.
-    static constexpr int max_scroll_boxes = 32;
+    /// Each level of scroll boxes within scroll boxes costs a recursion, so a box nested deeper
+    /// shows no content.
+    static constexpr int max_scroll_box_depth = 32;
 
     Stepper(platform::Runtime& runtime, Elements& elements, EventQueue& events, Tweens& tweens,
             TextBoxes& text_boxes, Painter& painter)
@@ -28,10 +28,11 @@ public:
     bool step_window(ElementId root, Vec2 pointer);
 
 private:
-    bool step_tree(ElementId root, Vec2 pointer, Cull cull);
+    /// The depth is the number of scroll boxes whose content the tree is.
+    bool step_tree(ElementId root, Vec2 pointer, int depth);
     Pointer test_pointer(ElementId id, Vec2 position);
-    void step_element(ElementId id, const Pointer& pointer);
-    void step_scroll_box(ElementId id, const Pointer& pointer);
+    void step_element(ElementId id, const Pointer& pointer, int depth);
+    void step_scroll_box(ElementId id, const Pointer& pointer, int depth);
 
     platform::Runtime& runtime_;
     Elements& elements_;
@@ -39,7 +40,6 @@ private:
     Tweens& tweens_;
     TextBoxes& text_boxes_;
     Painter& painter_;
-    int scroll_boxes_stepped_ = 0;
 };
 
 }  // namespace layout

@@ -77,17 +77,17 @@ void Tweens::wle_perform(ElementId id, State state, Reach reach) {
 
 void Tweens::perform(ElementId id, State state) {
     Element& element = elements_[id];
-    const auto bound = element.state_styles.find(state);
-    if (bound == element.state_styles.end() || element.last_perform() == state) return;
-    const Style& style = bound->second;
-    if (is_shake(style) && element.is_tweening()) return;
+    const Style* style = element.state_styles.find(state);
+    if (!style || element.last_perform() == state) return;
+    if (is_shake(*style) && element.is_tweening()) return;
 
     Element& target = elements_[wle_tween(id)];
-    for (const auto& [property, value] : style) {
+    for (const auto& [property, value] : *style) {
         target.set(property, value);
         if (role_of(property) == Role::placing) target[tween_affects_position] = 1;
     }
-    if (!is_shake(style)) element[last_perform] = target[last_perform] = platform::to_number(state);
+    if (is_shake(*style)) return;
+    element[last_perform] = target[last_perform] = platform::to_number(state);
 }
 
 bool Tweens::is_moving(const Element& element) const {
@@ -125,6 +125,7 @@ void Tweens::finish(ElementId id, ElementId snapshot) {
     if (element.is(content_changed) || last.text != element.text) last[content_changed] = 1;
     last.text = element.text;
 
+    // The copy brings the snapshot's `tween` and `tween_proc` too, which the end clears.
     elements_.wle_copy(id, snapshot);
     elements_.drop_tween(element);
     events_.wle_register_event(id, EventName::tween_end);

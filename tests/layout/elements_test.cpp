@@ -58,6 +58,17 @@ TEST(Elements, AreReadAndWrittenByName) {
     EXPECT_EQ(static_cast<int>(wle_hashname("nothing")), 0);
 }
 
+TEST(Elements, ShareTheirStateStylesWithACopy) {
+    WindowRig rig;
+    rig.load("<label name[a]/><label name[b] hover[s]/>", "s:{alpha:0;}");
+    const ElementId a = rig.id("a");
+    rig.engine.elements.wle_copy(a, rig.id("b"));
+    rig.engine.tweens.wle_perform(a, State::on_hover, Reach::element);
+    rig.run(31);
+    EXPECT_EQ(rig.engine.elements[a].last_perform(), State::on_hover);
+    EXPECT_EQ(rig.engine.elements[a][alpha], 0);
+}
+
 TEST(Elements, AreForgottenEverywhereOnceDestroyed) {
     WindowRig rig;
     rig.load("<textbox name[a]/><textbox name[b]/>");

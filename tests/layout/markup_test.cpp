@@ -79,6 +79,7 @@ TEST(Markup, ReadsStyles) {
         {"a.b:{width:1;}a:{b:{width:2;c:{width:3;}}}", "a.b.c", {{width, 3}}},
         {"a:{width:1;height:2", "a", {{width, 1}}},
         {"a:{b:{}}", "a.b", {}},
+        {"a:{tween:1;tween_proc:0.5;}", "a", {{tween, 1}, {tween_proc, 0.5}}},
     };
     for (const auto& [section, style, expected] : cases) {
         StyleMap styles;
@@ -146,7 +147,8 @@ TEST(Markup, EndsInTheErrorBoxOnAFault) {
         {"layout", "<label onhover[s]>", "Unknown parameter name 'onhover'"},
         {"layout", "<label property[margin=1]>", "Trying to access element margin"},
         {"layout", "<label property[width]>", "Trying to access element "},
-        {"layout", "<label property[tween=1]>", "Trying to access element tween"},
+        {"layout", "<label property[tween_from=1]>", "Trying to access element tween_from"},
+        {"layout", "<label property[on-hover=1]>", "Trying to access element on-hover"},
         {"layout", "nothing", "The layout section holds no element"},
     };
     WindowRig rig;

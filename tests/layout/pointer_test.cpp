@@ -53,6 +53,21 @@ struct ListRig : WindowRig {
     double& scrolled() { return (*this)["list"][scroll]; }
 };
 
+TEST(ScrollBox, ShowItsContentHoweverManyStandInARow) {
+    constexpr int boxes = 40;
+    WindowRig rig({.pixels = true});
+    rig.load(
+        "<multielement>" +
+            repeated("<scrollbox property[width=24,height=100]><canvas style[red]/></scrollbox>",
+                     boxes) +
+            "</multielement>",
+        "red:{height:200;background:255;}");
+    rig.run();
+    for (int box = 0; box < boxes; ++box) {
+        EXPECT_EQ(rig.screenshot().at(box * 24 + 5, 5).colour(), base::red) << box;
+    }
+}
+
 TEST(ScrollBox, SizesItsThumbByItsContent) {
     for (const auto& [rows, thumb] : {std::pair{10, 40}, {50, 16}, {1, 200}}) {
         EXPECT_EQ(ListRig(rows)["list"][scrollbar_height], thumb);

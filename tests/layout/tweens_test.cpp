@@ -113,6 +113,24 @@ TEST(Tweens, WaitBelowAnElementOutsideTheRoom) {
     EXPECT_EQ(rig["b"][tween_proc], 0);
 }
 
+TEST(Tweens, AreRunOnlyByTheEngineWhateverADocumentStores) {
+    WindowRig rig;
+    rig.load("<label name[a] style[stored] open[stored] close[stored]/>",
+             "stored:{tween:1;tween_proc:5;tween-type:ease;}");
+    rig.run();
+    EXPECT_FALSE(rig["a"].is_tweening());
+    for (const State state : {State::on_open, State::on_close}) {
+        rig.engine.tweens.wle_perform(rig.root, state, Reach::subtree);
+        rig.run(30);
+        EXPECT_THAT(rig.take_events(), IsEmpty());
+        rig.run();
+        EXPECT_THAT(rig.take_events(), ElementsAre("a !tween"));
+        EXPECT_FALSE(rig["a"].is_tweening());
+        EXPECT_EQ(rig["a"][tween], 0);
+        EXPECT_EQ(rig["a"][tween_proc], 0);
+    }
+}
+
 TEST(Tweens, OfAnUnknownTypeEndInTheErrorBox) {
     WindowRig rig;
     rig.load("<label open[s]/>", "s:{tween-type:1.5;}");

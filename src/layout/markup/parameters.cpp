@@ -52,7 +52,7 @@ void assign(Element& element, std::string_view assignment, const Constants* cons
     const std::string_view name = assignment.substr(0, equals);
     const base::Value value = wle_parse_value(assignment.substr(equals + 1), constants);
     const auto property = find_property(name);
-    if (!property || role_of(*property) == Role::internal) {
+    if (!property || !is_settable(*property)) {
         throw MarkupError(no_such_property(name));
     }
     element.set(*property, value);
@@ -73,7 +73,7 @@ void apply_parameter(Element& element, std::string_view parameter, std::string_v
     } else if (const Style& style = styles.wle_find_style(value); parameter == "style") {
         element.apply(style);
     } else if (const auto state = look_up(state_parameters, parameter)) {
-        element.state_styles[*state] = style;
+        element.state_styles.bind(*state, style);
     } else {
         throw MarkupError("Unknown parameter name '", parameter, "'");
     }

@@ -40,7 +40,7 @@ void set_property(Style& style, std::string_view key, std::string_view value_tex
     if (shorthand != std::end(shorthands)) {
         const base::Value value = wle_parse_value(value_text, constants);
         for (const Property side : shorthand->sides) style.try_emplace(side, value);
-    } else if (property && role_of(*property) != Role::internal) {
+    } else if (property && is_settable(*property)) {
         style.insert_or_assign(*property, wle_parse_value(value_text, constants));
     } else {
         throw MarkupError("Unknown parameter: ", key);
