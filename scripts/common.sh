@@ -18,19 +18,22 @@ llvm_version() {
     if command -v apt-cache >/dev/null; then
         # A fresh system has no package lists yet.
         apt-cache show clang-format &>/dev/null || apt_get update >&2
-        version=$(apt-cache depends clang-format 2>/dev/null | sed -n 's/.*Depends: clang-format-\([0-9]*\)$/\1/p')
-        if [[ -z $version ]] || ((version < oldest_llvm)); then
-            version=$(apt-cache pkgnames clang-format- | sed -n 's/^clang-format-\([0-9]*\)$/\1/p' |
-                sort -n | awk -v oldest="$oldest_llvm" '$1 >= oldest' | head -n 1)
-        fi
+        version=$(apt-cache depends clang-format 2>/dev/null | sed -n 's/.*Depends: //p' |
+            oldest_usable_llvm)
+        [[ -n $version ]] || version=$(apt-cache pkgnames clang-format- | oldest_usable_llvm)
     else
-        version=$(compgen -c clang-format- | sed -n 's/^clang-format-\([0-9]*\)$/\1/p' |
-            sort -n | awk -v oldest="$oldest_llvm" '$1 >= oldest' | head -n 1)
+        version=$(compgen -c clang-format- | oldest_usable_llvm)
         # Elsewhere the tools may go by their plain names.
         [[ -n $version ]] || version=$(clang-format --version 2>/dev/null |
-            sed -n 's/.*version \([0-9]*\)\..*/\1/p')
+            sed -n 's/.*version \([0-9]*\)\..*/clang-format-\1/p' | oldest_usable_llvm)
     fi
-    if [[ -n $version ]] && ((version >= oldest_llvm)); then echo "$version"; fi
+    echo "$version"
+}
+
+# Reads names such as clang-format-19, and prints the oldest version from $oldest_llvm up.
+oldest_usable_llvm() {
+    sed -n 's/^clang-format-\([0-9]*\)$/\1/p' | sort -n |
+        awk -v oldest="$oldest_llvm" '$1 >= oldest { print; exit }'
 }
 
 # need GROUP...: installs what is missing of those groups of packages.txt. A "@" in a package's name
