@@ -11,13 +11,13 @@ apt_get() {
 }
 
 # The LLVM version that the formatter, clang-tidy and the fuzz build come from: the system's own
-# when it is new enough, else the oldest it offers from $oldest_llvm up. Prints nothing when there
-# is none.
+# when it is new enough, else the oldest it offers from $oldest_llvm up. Where there is none it
+# prints nothing and fails: with 2 when the package lists could not be fetched, else with 1.
 llvm_version() {
     local version
     if command -v apt-cache >/dev/null; then
         # A fresh system has no package lists yet.
-        apt-cache show clang-format &>/dev/null || apt_get update >&2
+        apt-cache show clang-format &>/dev/null || apt_get update >&2 || return 2
         version=$(apt-cache depends clang-format 2>/dev/null | sed -n 's/.*Depends: //p' |
             oldest_usable_llvm)
         [[ -n $version ]] || version=$(apt-cache pkgnames clang-format- | oldest_usable_llvm)
@@ -27,7 +27,20 @@ llvm_version() {
         [[ -n $version ]] || version=$(clang-format --version 2>/dev/null |
             sed -n 's/.*version \([0-9]*\)\..*/clang-format-\1/p' | oldest_usable_llvm)
     fi
+    [[ -n $version ]] || return 1
     echo "$version"
+}
+
+# llvm_missing STATUS: why llvm_version found nothing, from the status it failed with.
+llvm_missing() {
+    local needs="This needs LLVM $oldest_llvm or newer (clang-format, clang-tidy, clang)"
+    if ! command -v apt-cache >/dev/null; then
+        echo "$needs, and none so new is installed. Install it with your system's package manager."
+    elif (($1 == 2)); then
+        echo "$needs, and apt-get update failed, so which versions this system offers is unknown."
+    else
+        echo "$needs, which this system does not offer."
+    fi
 }
 
 # Reads names such as clang-format-19, and prints the oldest version from $oldest_llvm up.
@@ -44,10 +57,10 @@ need() {
         mapfile -t -O "${#wanted[@]}" wanted < <(sed -n "/^\[$group\]/,/^\$/{/^[a-z]/p}" packages.txt)
     done
     if [[ ${wanted[*]} == *@* ]]; then
-        llvm=$(llvm_version)
-        if [[ -z $llvm ]]; then
-            echo "This needs LLVM $oldest_llvm or newer (clang-format, clang-tidy, clang)," \
-                "which this system does not offer." >&2
+        local status=0
+        llvm=$(llvm_version) || status=$?
+        if ((status != 0)); then
+            llvm_missing $status >&2
             exit 1
         fi
         wanted=("${wanted[@]//@/$llvm}")
