@@ -63,6 +63,8 @@ TEST_F(Storage, SlotsLoadPutThemselvesInOrderAndAreSavedBack) {
         {"Items>Slot5", "leaf"},
         {"Items>Stack5", std::numeric_limits<double>::infinity()},
         {"Items>Object5", "62"},
+        {"Items>Slot6", 2.4},
+        {"Items>Stack6", 3.7},
     });
     tap(platform::Key::i);
 
@@ -70,6 +72,8 @@ TEST_F(Storage, SlotsLoadPutThemselvesInOrderAndAreSavedBack) {
     EXPECT_THAT(stored(3), ElementsAre(-1, 0, 72, 110));
     EXPECT_THAT(stored(4), ElementsAre(31, 5, -1, 9000));
     EXPECT_THAT(stored(5), ElementsAre(-1, 0, -1, -1));
+    // Kinds are whole numbers, and so are counts.
+    EXPECT_THAT(stored(6), ElementsAre(2, 3, 62, 99));
     EXPECT_THAT(stored(14), ElementsAre(-1, 0, -1, -1));
 }
 
