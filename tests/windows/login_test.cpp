@@ -63,6 +63,22 @@ TEST_F(LoginTest, AWrongPasswordShowsUntilTheNextEditAndTheRightOneLogsIn) {
     EXPECT_THAT(log.lines, testing::Each(testing::Not(testing::HasSubstr("secret"))));
 }
 
+TEST_F(LoginTest, TheHintsInTheBoxesAreDarkerThanTheGreyText) {
+    registration.orx_show_register();
+    settle();
+    const double grey_text = set.engine.wle_parse_value("@c_grey_text").real();
+    for (const auto& [window, box] : {std::pair<Window*, const char*>{&login, "login.username"},
+                                      {&login, "login.password"},
+                                      {&registration, "register.username"},
+                                      {&registration, "register.mail"},
+                                      {&registration, "register.password"},
+                                      {&registration, "register.password-again"}}) {
+        const double hint = (*window->element(box))[layout::Property::tip_color];
+        EXPECT_EQ(hint, base::Colour(0x88, 0x88, 0x88).number()) << box;
+        EXPECT_NE(hint, grey_text) << box;
+    }
+}
+
 TEST_F(LoginTest, TheCloseArrowTellsTheOpenerOnceTheWindowHasGone) {
     click_on(login, "login.close");
     run(20);
@@ -100,6 +116,20 @@ TEST_F(LoginTest, ARegistrationLogsInEvenWithANameThatWasJustRefused) {
     submit_registration({"alice", "alice@example.org", "secret", "secret"});
     EXPECT_FALSE(registration.is_open() || login.is_open());
     EXPECT_THAT(notices, ElementsAre(logged_in_notice));
+}
+
+TEST_F(LoginTest, ARegistrationLinksTheTwoWindowsOnlyUntilItSucceeds) {
+    click_on(login, "login.register");
+    settle();
+    // The login that follows is refused: no such account, and no guests.
+    set.XHandler_register_callback(static_cast<int>(wire::RegisterStatus::success));
+    settle();
+    EXPECT_EQ(login_error(), "You must login with an account.");
+
+    registration.orx_show_register();
+    settle();
+    set.XHandler_register_callback(static_cast<int>(wire::RegisterStatus::success));
+    EXPECT_EQ(set.toast.element("message.title")->text, "Registration Complete");
 }
 
 TEST_F(LoginTest, ARefusedRegistrationSelectsTheBoxAtFault) {
