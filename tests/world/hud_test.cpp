@@ -106,6 +106,13 @@ TEST_F(Hud, APotionIsDrunkOnlyWhenItIsThereAndNeeded) {
     sheet().mana_pots = 0;
     tap(Key::digit2);
     EXPECT_EQ(sheet().mana, 5);
+
+    // A count below nought, as a stored save may hold, is no potion either.
+    sheet().health_pots = -1;
+    sheet().hp = 5;
+    tap(Key::digit1);
+    EXPECT_EQ(sheet().hp, 5);
+    EXPECT_EQ(sheet().health_pots, -1);
 }
 
 TEST_F(Hud, AListThatWasNeverAnnouncedRaisesNoError) {
@@ -185,6 +192,33 @@ TEST_F(Hud, TheCursorFollowsThePointerAndShowsAClick) {
     EXPECT_EQ(display.cursor_sprite, sprite::spr_cursor_pressed);
     run();
     EXPECT_EQ(display.cursor_sprite, sprite::spr_cursor);
+}
+
+TEST(HudLabels, TheKeyLabelsStandClearOfTheIcons) {
+    SoloGame game({.pixels = true});
+    game.enter_arena(CharacterClass::wizard);
+    game.stage().destroy_all(Object::map_indicator);
+    game.run();
+    const platform::Image image = game.screenshot();
+    const platform::Display& display = game.current_runtime().display;
+    const double width = game.world().overlay_size().x;
+    // "[1]", "[2]" and "[R]" are white; the icons that they name stand 48 px from the edge.
+    for (const double y : {96, 144, 192}) {
+        double columns = 0;
+        int inked = 0;
+        for (double dy = -10; dy <= 10; ++dy) {
+            for (double x = width - 110; x < width - 20; ++x) {
+                const Vec2 at = display.overlay_to_window({x, y + dy});
+                if (image.at(base::nearest(at.x), base::nearest(at.y)).colour() != base::white) {
+                    continue;
+                }
+                columns += x;
+                ++inked;
+            }
+        }
+        ASSERT_GT(inked, 0) << y;
+        EXPECT_NEAR(columns / inked, width - 75, 1.5) << y;
+    }
 }
 
 TEST(HudAtRest, NoPanelAllocatesOrWritesToTheSave) {

@@ -85,6 +85,20 @@ TEST_F(Touch, EveryTapOnEnterAsksForALine) {
     EXPECT_FALSE(sends_chat());
 }
 
+TEST(TouchKnob, ShowsAClassChosenAfterTheSticksWereMade) {
+    SoloGame game(games::touch({.pixels = true}));
+    game.enter_arena(CharacterClass::none);
+    const auto knob = [&] {
+        const platform::Display& display = game.current_runtime().display;
+        const Vec2 centre = display.overlay_to_window(game.world().overlay_size() - Vec2{96, 96});
+        return game.screenshot().at(base::nearest(centre.x), base::nearest(centre.y)).colour();
+    };
+    const Colour plain = knob();
+    game.sheet().character = CharacterClass::wizard;
+    game.run();
+    EXPECT_NE(knob(), plain);
+}
+
 TEST(Desktop, HasNoTouchControls) {
     SoloGame game;
     game.enter_arena(CharacterClass::wizard);

@@ -51,7 +51,10 @@ public:
     using Actor::Actor;
 
     void on_step() override {
-        frame_ = weapon_sprite_ == SpriteId::none ? static_cast<int>(world_.sheet.character) : 0;
+        const CharacterClass character = world_.sheet.character;
+        frame_ = weapon_sprite_ == SpriteId::none ? static_cast<int>(character) : 0;
+        // Whatever a classless figure holds in the world, this slot shows no weapon for it.
+        if (character == CharacterClass::none) return;
         weapon_sprite_ = class_weapon(world_.sheet).value_or(weapon_sprite_);
     }
 
