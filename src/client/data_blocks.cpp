@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/encoding.h"
+#include "base/utf8.h"
 #include "client/roster.h"
 
 namespace client {
@@ -43,10 +44,11 @@ wire::Writer encode(double value, BlockValueType type) {
     }
 }
 
-int digit_value(std::string_view digits, std::size_t at) {
-    constexpr std::string_view all = "0123456789ABCDEF";
-    const std::size_t value = at < digits.size() ? all.find(digits[at]) : 0;
-    return value == std::string_view::npos ? 0 : static_cast<int>(value);
+/// Takes the first character off, 0 for none.
+int pop_digit(std::string_view& digits) {
+    constexpr std::u32string_view all = U"0123456789ABCDEF";
+    const std::size_t value = digits.empty() ? 0 : all.find(base::utf8::pop_front(digits));
+    return value == std::u32string_view::npos ? 0 : static_cast<int>(value);
 }
 
 }  // namespace
@@ -188,8 +190,9 @@ void DataBlocks::orx_bdb_write_string(BlockId id, std::string_view text) {
 void DataBlocks::orx_bdb_write_hex(BlockId id, std::string_view digits) {
     Block* block = xOrx_bdb_get(id);
     const std::string upper = base::to_upper(digits);
-    for (std::size_t at = 0; block && at < upper.size(); at += 2) {
-        const std::uint8_t byte = digit_value(upper, at) * 16 + digit_value(upper, at + 1);
+    for (std::string_view rest = upper; block && !rest.empty();) {
+        const int high = pop_digit(rest);
+        const std::uint8_t byte = high * 16 + pop_digit(rest);
         block->write({&byte, 1});
     }
 }

@@ -46,7 +46,7 @@ public:
     void orx_bdb_write(BlockId id, BlockValueType type, ValueView value);
     void orx_bdb_write_real(BlockId id, BlockValueType type, double value);
     void orx_bdb_write_string(BlockId id, std::string_view text);
-    /// What is no hexadecimal digit counts as 0.
+    /// Takes the digits two characters at a time; what is no hexadecimal digit counts as 0.
     void orx_bdb_write_hex(BlockId id, std::string_view digits);
 
 private:

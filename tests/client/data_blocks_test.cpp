@@ -70,6 +70,26 @@ TEST_F(Blocks, ReadsStopAtTheEnd) {
     EXPECT_EQ(blocks.orx_bdb_tell(5), 10);
 }
 
+TEST_F(Blocks, HexDigitsArePairedByCharacter) {
+    const struct {
+        std::string_view digits;
+        int written;
+        std::string_view bytes;
+    } cases[] = {
+        {"\u00e9AF", 2, "0AF002"},
+        {"a\u00e9", 1, "A00102"},
+        {"af3", 2, "AF3002"},
+    };
+    for (const auto& [digits, written, bytes] : cases) {
+        open();
+        blocks.orx_bdb_write_hex(5, digits);
+        EXPECT_EQ(blocks.orx_bdb_tell(5), written) << digits;
+        blocks.orx_bdb_seek(5, 0);
+        EXPECT_EQ(blocks.orx_bdb_read_hex(5, 3), bytes) << digits;
+        close();
+    }
+}
+
 TEST_F(Blocks, APositionPastTheEndHoldsAndAWriteThereFillsTheGapWithZeros) {
     open();
     blocks.orx_bdb_seek(5, 20);
