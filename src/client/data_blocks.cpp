@@ -142,6 +142,7 @@ base::Value DataBlocks::orx_bdb_read(BlockId id, BlockValueType type) {
 }
 
 double DataBlocks::orx_bdb_read_real(BlockId id, BlockValueType type) {
+    if (type == bdb_string) return ValueView(orx_bdb_read_string(id)).to_real();
     Block* block = xOrx_bdb_get(id);
     require_number_type(type);
     return block ? block->read(type) : 0;
@@ -174,6 +175,7 @@ void DataBlocks::orx_bdb_write(BlockId id, BlockValueType type, ValueView value)
 }
 
 void DataBlocks::orx_bdb_write_real(BlockId id, BlockValueType type, double value) {
+    if (type == bdb_string) return orx_bdb_write_string(id, ValueView(value).to_text());
     Block* block = xOrx_bdb_get(id);
     require_number_type(type);
     if (block) block->write(encode(value, type).written());

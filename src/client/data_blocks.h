@@ -11,7 +11,7 @@ namespace client {
 
 using BlockId = std::int32_t;
 
-/// Any other type ends the game.
+/// Any other type ends the game. The number calls take `bdb_string` as the text of a number.
 enum BlockValueType : int {
     bdb_u8 = 301,
     bdb_u16,

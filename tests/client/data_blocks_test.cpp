@@ -90,6 +90,21 @@ TEST_F(Blocks, HexDigitsArePairedByCharacter) {
     }
 }
 
+TEST_F(Blocks, TheNumberCallsTakeAStringAsTheTextOfANumber) {
+    open();
+    blocks.orx_bdb_write_real(5, bdb_string, 2.5);
+    blocks.orx_bdb_write_string(5, "12");
+    blocks.orx_bdb_write_string(5, "none");
+    blocks.orx_bdb_seek(5, 0);
+    EXPECT_EQ(blocks.orx_bdb_read_string(5), "2.50");
+    EXPECT_EQ(blocks.orx_bdb_read_real(5, bdb_string), 12);
+    EXPECT_EQ(blocks.orx_bdb_read_real(5, bdb_string), 0);
+    EXPECT_EQ(blocks.orx_bdb_tell(5), 16);
+    EXPECT_THAT(close(), ElementsAre(message(77, 5, 0, 16,
+                                             Raw{4, 0, '2', '.', '5', '0', 2, 0, '1', '2', 4, 0,
+                                                 'n', 'o', 'n', 'e'})));
+}
+
 TEST_F(Blocks, APositionPastTheEndHoldsAndAWriteThereFillsTheGapWithZeros) {
     open();
     blocks.orx_bdb_seek(5, 20);
