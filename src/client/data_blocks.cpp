@@ -122,9 +122,10 @@ void DataBlocks::send_changes(BlockId id, const Block& block) {
 }
 
 void DataBlocks::orx_bdb_seek(BlockId id, int position) {
-    if (Block* block = xOrx_bdb_get(id)) {
-        block->position = static_cast<std::size_t>(std::max(position, 0));
-    }
+    Block* block = xOrx_bdb_get(id);
+    if (!block) return;
+    const auto start = static_cast<std::size_t>(std::max(position, 0));
+    if (reaches(start)) block->position = start;
 }
 
 int DataBlocks::orx_bdb_tell(BlockId id) {
@@ -178,13 +179,16 @@ void DataBlocks::orx_bdb_write_real(BlockId id, BlockValueType type, double valu
     if (type == bdb_string) return orx_bdb_write_string(id, ValueView(value).to_text());
     Block* block = xOrx_bdb_get(id);
     require_number_type(type);
-    if (block) block->write(encode(value, type).written());
+    if (block && reaches(block->position + size_of(type))) {
+        block->write(encode(value, type).written());
+    }
 }
 
 void DataBlocks::orx_bdb_write_string(BlockId id, std::string_view text) {
     Block* block = xOrx_bdb_get(id);
     wire::Writer writer;
-    if (block && core_.connection.check_length(writer.Xandor_writestring(text).ok())) {
+    if (block && core_.connection.check_length(writer.Xandor_writestring(text).ok()) &&
+        reaches(block->position + writer.written().size())) {
         block->write(writer.written());
     }
 }
@@ -192,7 +196,8 @@ void DataBlocks::orx_bdb_write_string(BlockId id, std::string_view text) {
 void DataBlocks::orx_bdb_write_hex(BlockId id, std::string_view digits) {
     Block* block = xOrx_bdb_get(id);
     const std::string upper = base::to_upper(digits);
-    for (std::string_view rest = upper; block && !rest.empty();) {
+    if (!block || !reaches(block->position + (base::utf8::length(upper) + 1) / 2)) return;
+    for (std::string_view rest = upper; !rest.empty();) {
         const int high = pop_digit(rest);
         const std::uint8_t byte = high * 16 + pop_digit(rest);
         block->write({&byte, 1});
@@ -210,6 +215,13 @@ DataBlocks::Block* DataBlocks::xOrx_bdb_get(BlockId id) {
         core_.runtime.dialogs.error("Binary Data Block: Trying to access a closed block.");
     }
     return block;
+}
+
+bool DataBlocks::reaches(std::size_t position) const {
+    if (position <= static_cast<std::size_t>(max_block_position)) return true;
+    core_.runtime.dialogs.error(
+        join("Binary Data Block: A position cannot pass ", max_block_position, "."));
+    return false;
 }
 
 void DataBlocks::require_number_type(BlockValueType type) const {

@@ -6,10 +6,16 @@
 #include <algorithm>
 
 #include "client/core.h"
+#include "wire/framing.h"
 
 namespace client {
 
 using BlockId = std::int32_t;
+
+/// No position lies beyond this, so that a block's whole content goes back in one message behind
+/// its id, offset and length. A seek or write past it shows an error box and changes nothing.
+inline constexpr int max_block_position =
+    static_cast<int>(wire::max_payload_size - 3 * sizeof(std::int32_t));
 
 /// Any other type ends the game. The number calls take `bdb_string` as the text of a number.
 enum BlockValueType : int {
@@ -68,6 +74,9 @@ private:
         double read(BlockValueType type);
         void write(wire::Bytes bytes);
     };
+
+    /// False, after an error box, for a position beyond `max_block_position`.
+    bool reaches(std::size_t position) const;
 
     /// Both are null for a block that was never asked for.
     Block* find(BlockId id);

@@ -105,6 +105,32 @@ TEST_F(Blocks, TheNumberCallsTakeAStringAsTheTextOfANumber) {
                                                  'n', 'o', 'n', 'e'})));
 }
 
+TEST_F(Blocks, NoPositionLiesBeyondTheLastThatCanBeSent) {
+    const std::string beyond = "Binary Data Block: A position cannot pass 268435442.";
+    open(true);
+    for (const int position : {max_block_position + 1, std::numeric_limits<int>::max()}) {
+        blocks.orx_bdb_seek(5, 3);
+        blocks.orx_bdb_seek(5, position);
+        ASSERT_EQ(blocks.orx_bdb_tell(5), 3);
+        EXPECT_THAT(errors(), ElementsAre(beyond));
+    }
+    blocks.orx_bdb_seek(5, max_block_position);
+    EXPECT_EQ(blocks.orx_bdb_tell(5), max_block_position);
+    const std::function<void()> writes[] = {
+        [&] { blocks.orx_bdb_write_real(5, bdb_u8, 1); },
+        [&] { blocks.orx_bdb_write(5, bdb_f64, 1); },
+        [&] { blocks.orx_bdb_write_string(5, ""); },
+        [&] { blocks.orx_bdb_write_hex(5, "1"); },
+    };
+    for (std::size_t n = 0; n < std::size(writes); ++n) {
+        writes[n]();
+        EXPECT_THAT(errors(), ElementsAre(beyond)) << "write " << n;
+        ASSERT_EQ(blocks.orx_bdb_tell(5), max_block_position) << "write " << n;
+        ASSERT_EQ(blocks.orx_bdb_size(5), 11) << "write " << n;
+    }
+    EXPECT_THAT(close(), ElementsAre(message(77, 5, -1)));
+}
+
 TEST_F(Blocks, APositionPastTheEndHoldsAndAWriteThereFillsTheGapWithZeros) {
     open();
     blocks.orx_bdb_seek(5, 20);
