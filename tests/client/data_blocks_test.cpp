@@ -44,6 +44,40 @@ TEST_F(Blocks, ClosingSendsTheChangedRangeOrReleasesTheLock) {
                                        "Sending bytes: 612", "Closing BDB 5"));
 }
 
+TEST_F(Blocks, AWriteChangesTheBlockWhereTheBytesItStoresDiffer) {
+    const auto bytes = [](auto number) {
+        wire::Writer writer;
+        std::is_same_v<decltype(number), float> ? writer.f32(number) : writer.f64(number);
+        return Raw(writer.written().begin(), writer.written().end());
+    };
+    const struct {
+        BlockValueType type;
+        Raw held;
+        int position;
+        double value;
+        Raw sent;
+    } cases[] = {
+        {bdb_f32, bytes(0.1F), 0, 0.1, {}},
+        {bdb_f64, bytes(0.0), 0, -0.0, bytes(-0.0)},
+        {bdb_u8, {7}, 1, 0, {0}},
+    };
+    for (const auto& [type, held, position, value, sent] : cases) {
+        blocks.orx_bdb_open(5, false, result_script);
+        say(75, 5, static_cast<int>(held.size()), held);
+        calls();
+        heard();
+        blocks.orx_bdb_seek(5, position);
+        blocks.orx_bdb_write_real(5, type, value);
+        if (sent.empty()) {
+            EXPECT_THAT(close(), IsEmpty()) << type;
+        } else {
+            EXPECT_THAT(close(),
+                        ElementsAre(message(77, 5, position, static_cast<int>(sent.size()), sent)))
+                << type;
+        }
+    }
+}
+
 TEST_F(Blocks, EveryTypeReadsBackAlsoPastTheOldEnd) {
     const std::pair<BlockValueType, base::Value> values[] = {
         {bdb_u8, 200},   {bdb_s8, -100},  {bdb_u16, 60000},     {bdb_s16, -30000}, {bdb_u32, 4e9},
