@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/encoding.h"
+#include "base/utf8.h"
 #include "client/roster.h"
 
 namespace client {
@@ -43,10 +44,11 @@ wire::Writer encode(double value, BlockValueType type) {
     }
 }
 
-int digit_value(std::string_view digits, std::size_t at) {
-    constexpr std::string_view all = "0123456789ABCDEF";
-    const std::size_t value = at < digits.size() ? all.find(digits[at]) : 0;
-    return value == std::string_view::npos ? 0 : static_cast<int>(value);
+/// Takes the first character off, 0 for none.
+int pop_digit(std::string_view& digits) {
+    constexpr std::u32string_view all = U"0123456789ABCDEF";
+    const std::size_t value = digits.empty() ? 0 : all.find(base::utf8::pop_front(digits));
+    return value == std::u32string_view::npos ? 0 : static_cast<int>(value);
 }
 
 }  // namespace
@@ -120,9 +122,10 @@ void DataBlocks::send_changes(BlockId id, const Block& block) {
 }
 
 void DataBlocks::orx_bdb_seek(BlockId id, int position) {
-    if (Block* block = xOrx_bdb_get(id)) {
-        block->position = static_cast<std::size_t>(std::max(position, 0));
-    }
+    Block* block = xOrx_bdb_get(id);
+    if (!block) return;
+    const auto start = static_cast<std::size_t>(std::max(position, 0));
+    if (reaches(start)) block->position = start;
 }
 
 int DataBlocks::orx_bdb_tell(BlockId id) {
@@ -140,6 +143,7 @@ base::Value DataBlocks::orx_bdb_read(BlockId id, BlockValueType type) {
 }
 
 double DataBlocks::orx_bdb_read_real(BlockId id, BlockValueType type) {
+    if (type == bdb_string) return ValueView(orx_bdb_read_string(id)).to_real();
     Block* block = xOrx_bdb_get(id);
     require_number_type(type);
     return block ? block->read(type) : 0;
@@ -172,15 +176,19 @@ void DataBlocks::orx_bdb_write(BlockId id, BlockValueType type, ValueView value)
 }
 
 void DataBlocks::orx_bdb_write_real(BlockId id, BlockValueType type, double value) {
+    if (type == bdb_string) return orx_bdb_write_string(id, ValueView(value).to_text());
     Block* block = xOrx_bdb_get(id);
     require_number_type(type);
-    if (block) block->write(encode(value, type).written());
+    if (block && reaches(block->position + size_of(type))) {
+        block->write(encode(value, type).written());
+    }
 }
 
 void DataBlocks::orx_bdb_write_string(BlockId id, std::string_view text) {
     Block* block = xOrx_bdb_get(id);
     wire::Writer writer;
-    if (block && core_.connection.check_length(writer.Xandor_writestring(text).ok())) {
+    if (block && core_.connection.check_length(writer.Xandor_writestring(text).ok()) &&
+        reaches(block->position + writer.written().size())) {
         block->write(writer.written());
     }
 }
@@ -188,8 +196,10 @@ void DataBlocks::orx_bdb_write_string(BlockId id, std::string_view text) {
 void DataBlocks::orx_bdb_write_hex(BlockId id, std::string_view digits) {
     Block* block = xOrx_bdb_get(id);
     const std::string upper = base::to_upper(digits);
-    for (std::size_t at = 0; block && at < upper.size(); at += 2) {
-        const std::uint8_t byte = digit_value(upper, at) * 16 + digit_value(upper, at + 1);
+    if (!block || !reaches(block->position + (base::utf8::length(upper) + 1) / 2)) return;
+    for (std::string_view rest = upper; !rest.empty();) {
+        const int high = pop_digit(rest);
+        const std::uint8_t byte = high * 16 + pop_digit(rest);
         block->write({&byte, 1});
     }
 }
@@ -205,6 +215,13 @@ DataBlocks::Block* DataBlocks::xOrx_bdb_get(BlockId id) {
         core_.runtime.dialogs.error("Binary Data Block: Trying to access a closed block.");
     }
     return block;
+}
+
+bool DataBlocks::reaches(std::size_t position) const {
+    if (position <= static_cast<std::size_t>(max_block_position)) return true;
+    core_.runtime.dialogs.error(
+        join("Binary Data Block: A position cannot pass ", max_block_position, "."));
+    return false;
 }
 
 void DataBlocks::require_number_type(BlockValueType type) const {

@@ -6,12 +6,18 @@
 #include <algorithm>
 
 #include "client/core.h"
+#include "wire/framing.h"
 
 namespace client {
 
 using BlockId = std::int32_t;
 
-/// Any other type ends the game.
+/// No position lies beyond this, so that a block's whole content goes back in one message behind
+/// its id, offset and length. A seek or write past it shows an error box and changes nothing.
+inline constexpr int max_block_position =
+    static_cast<int>(wire::max_payload_size - 3 * sizeof(std::int32_t));
+
+/// Any other type ends the game. The number calls take `bdb_string` as the text of a number.
 enum BlockValueType : int {
     bdb_u8 = 301,
     bdb_u16,
@@ -46,7 +52,7 @@ public:
     void orx_bdb_write(BlockId id, BlockValueType type, ValueView value);
     void orx_bdb_write_real(BlockId id, BlockValueType type, double value);
     void orx_bdb_write_string(BlockId id, std::string_view text);
-    /// What is no hexadecimal digit counts as 0.
+    /// Takes the digits two characters at a time; what is no hexadecimal digit counts as 0.
     void orx_bdb_write_hex(BlockId id, std::string_view digits);
 
 private:
@@ -68,6 +74,9 @@ private:
         double read(BlockValueType type);
         void write(wire::Bytes bytes);
     };
+
+    /// False, after an error box, for a position beyond `max_block_position`.
+    bool reaches(std::size_t position) const;
 
     /// Both are null for a block that was never asked for.
     Block* find(BlockId id);

@@ -33,6 +33,7 @@ void Teams::orx_team_join(int team) {
 }
 
 void Teams::orx_team_auto_join() {
+    core_.diagnostics.Xandor_verify();
     constexpr double none_yet = -1;
     double best_weight = none_yet;
     int best_team = 1;

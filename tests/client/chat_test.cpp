@@ -126,6 +126,33 @@ TEST_F(Chatting, DrawsOnlyWhatFitsAndSquashesTheTopLine) {
     EXPECT_EQ(texts[0], "Ann/a#");
 }
 
+TEST_F(Chatting, ANameBreaksNoLineAndTheTopLineIsNeverTurnedOver) {
+    const double line = runtime.fonts.measure(platform::FontId::none, "x").y;
+    std::string word;
+    while (runtime.fonts.measure(platform::FontId::none, word + "x").x <= 200) word += "x";
+    introduce(10, "Bo#b");
+    const struct {
+        PlayerId sender;
+        std::string_view text;
+        double box_height;
+        double top;
+        double scale;
+    } cases[] = {
+        {10, "hi", 3 * line, 2 * line, 1},
+        {9, word, line / 2, 0, 0},  // the name takes a line of its own
+        {9, "", line / 2, 0, 0.5},
+    };
+    chat.orx_chat_toggle(true);
+    for (const auto& [sender, text, box_height, top, scale] : cases) {
+        say(10, PlayerRef{sender}, 0, text);
+        chat.orx_chat_bind_pos(100, 100, 300, 100 + box_height);
+        capture_frame();
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(drawn[0].position.y, 100 + top) << text;
+        EXPECT_EQ(drawn[0].vertical_scale, scale) << text;
+    }
+}
+
 TEST_F(Chatting, TheBoxKeepsToItsViewButTheWindowsDoNot) {
     chat.orx_chat_local("line", 0);
     chat.orx_chat_toggle(true);

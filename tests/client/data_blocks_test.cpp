@@ -44,6 +44,40 @@ TEST_F(Blocks, ClosingSendsTheChangedRangeOrReleasesTheLock) {
                                        "Sending bytes: 612", "Closing BDB 5"));
 }
 
+TEST_F(Blocks, AWriteChangesTheBlockWhereTheBytesItStoresDiffer) {
+    const auto bytes = [](auto number) {
+        wire::Writer writer;
+        std::is_same_v<decltype(number), float> ? writer.f32(number) : writer.f64(number);
+        return Raw(writer.written().begin(), writer.written().end());
+    };
+    const struct {
+        BlockValueType type;
+        Raw held;
+        int position;
+        double value;
+        Raw sent;
+    } cases[] = {
+        {bdb_f32, bytes(0.1F), 0, 0.1, {}},
+        {bdb_f64, bytes(0.0), 0, -0.0, bytes(-0.0)},
+        {bdb_u8, {7}, 1, 0, {0}},
+    };
+    for (const auto& [type, held, position, value, sent] : cases) {
+        blocks.orx_bdb_open(5, false, result_script);
+        say(75, 5, static_cast<int>(held.size()), held);
+        calls();
+        heard();
+        blocks.orx_bdb_seek(5, position);
+        blocks.orx_bdb_write_real(5, type, value);
+        if (sent.empty()) {
+            EXPECT_THAT(close(), IsEmpty()) << type;
+        } else {
+            EXPECT_THAT(close(),
+                        ElementsAre(message(77, 5, position, static_cast<int>(sent.size()), sent)))
+                << type;
+        }
+    }
+}
+
 TEST_F(Blocks, EveryTypeReadsBackAlsoPastTheOldEnd) {
     const std::pair<BlockValueType, base::Value> values[] = {
         {bdb_u8, 200},   {bdb_s8, -100},  {bdb_u16, 60000},     {bdb_s16, -30000}, {bdb_u32, 4e9},
@@ -68,6 +102,67 @@ TEST_F(Blocks, ReadsStopAtTheEnd) {
     blocks.orx_bdb_seek(5, 7);
     EXPECT_EQ(blocks.orx_bdb_read_hex(5, 5), "AF30090000");
     EXPECT_EQ(blocks.orx_bdb_tell(5), 10);
+}
+
+TEST_F(Blocks, HexDigitsArePairedByCharacter) {
+    const struct {
+        std::string_view digits;
+        int written;
+        std::string_view bytes;
+    } cases[] = {
+        {"\u00e9AF", 2, "0AF002"},
+        {"a\u00e9", 1, "A00102"},
+        {"af3", 2, "AF3002"},
+    };
+    for (const auto& [digits, written, bytes] : cases) {
+        open();
+        blocks.orx_bdb_write_hex(5, digits);
+        EXPECT_EQ(blocks.orx_bdb_tell(5), written) << digits;
+        blocks.orx_bdb_seek(5, 0);
+        EXPECT_EQ(blocks.orx_bdb_read_hex(5, 3), bytes) << digits;
+        close();
+    }
+}
+
+TEST_F(Blocks, TheNumberCallsTakeAStringAsTheTextOfANumber) {
+    open();
+    blocks.orx_bdb_write_real(5, bdb_string, 2.5);
+    blocks.orx_bdb_write_string(5, "12");
+    blocks.orx_bdb_write_string(5, "none");
+    blocks.orx_bdb_seek(5, 0);
+    EXPECT_EQ(blocks.orx_bdb_read_string(5), "2.50");
+    EXPECT_EQ(blocks.orx_bdb_read_real(5, bdb_string), 12);
+    EXPECT_EQ(blocks.orx_bdb_read_real(5, bdb_string), 0);
+    EXPECT_EQ(blocks.orx_bdb_tell(5), 16);
+    EXPECT_THAT(close(), ElementsAre(message(77, 5, 0, 16,
+                                             Raw{4, 0, '2', '.', '5', '0', 2, 0, '1', '2', 4, 0,
+                                                 'n', 'o', 'n', 'e'})));
+}
+
+TEST_F(Blocks, NoPositionLiesBeyondTheLastThatCanBeSent) {
+    const std::string beyond = "Binary Data Block: A position cannot pass 268435442.";
+    open(true);
+    for (const int position : {max_block_position + 1, std::numeric_limits<int>::max()}) {
+        blocks.orx_bdb_seek(5, 3);
+        blocks.orx_bdb_seek(5, position);
+        ASSERT_EQ(blocks.orx_bdb_tell(5), 3);
+        EXPECT_THAT(errors(), ElementsAre(beyond));
+    }
+    blocks.orx_bdb_seek(5, max_block_position);
+    EXPECT_EQ(blocks.orx_bdb_tell(5), max_block_position);
+    const std::function<void()> writes[] = {
+        [&] { blocks.orx_bdb_write_real(5, bdb_u8, 1); },
+        [&] { blocks.orx_bdb_write(5, bdb_f64, 1); },
+        [&] { blocks.orx_bdb_write_string(5, ""); },
+        [&] { blocks.orx_bdb_write_hex(5, "1"); },
+    };
+    for (std::size_t n = 0; n < std::size(writes); ++n) {
+        writes[n]();
+        EXPECT_THAT(errors(), ElementsAre(beyond)) << "write " << n;
+        ASSERT_EQ(blocks.orx_bdb_tell(5), max_block_position) << "write " << n;
+        ASSERT_EQ(blocks.orx_bdb_size(5), 11) << "write " << n;
+    }
+    EXPECT_THAT(close(), ElementsAre(message(77, 5, -1)));
 }
 
 TEST_F(Blocks, APositionPastTheEndHoldsAndAWriteThereFillsTheGapWithZeros) {

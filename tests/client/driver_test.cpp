@@ -178,6 +178,14 @@ TEST_F(Driver, CarriesOutTheActionsThatOnlyAGameCanQueue) {
     EXPECT_EQ(runtime.sprites.size(platform::SpriteId{5}), (base::Vec2{3, 2}));
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(player.image_angle, 45);
+
+    const std::string backdrop = folder.path() / "backdrop.png";
+    platform::save_png(platform::Image({1, 4}), backdrop);
+    client.actions.push({ACTION_RESOURCE_REPLACED, 0, {{2}, {5}, {backdrop}}});
+    run();
+    EXPECT_EQ(runtime.sprites.size(platform::SpriteId{5}), (base::Vec2{1, 4}))
+        << "a room's backdrop is a sprite";
+    EXPECT_FALSE(std::filesystem::exists(backdrop));
 }
 
 TEST_F(Driver, AFrameInWhichNothingHappensAllocatesAndSendsNothing) {

@@ -6,6 +6,7 @@ namespace client {
 namespace {
 
 using Features = Online;
+using Unset = Offline;
 
 TEST_F(Features, Highscores) {
     auto& scores = client.highscores;
@@ -118,6 +119,25 @@ TEST_F(Features, Teams) {
     teams.orx_team_score_set(12, 3);
     EXPECT_THAT(heard(), ElementsAre(message(7, u8{2}, 51.0F), message(7, u8{2}, 52.0F),
                                      message(7, u8{12}, 3.0F)));
+}
+
+TEST_F(Unset, EachTeamCallComplainsOfTheMissingSettings) {
+    Teams& teams = client.teams;
+    const std::pair<std::function<void()>, int> calls[] = {
+        {[&] { teams.orx_team_auto_join(); }, 2},  // and once more as it joins
+        {[&] { teams.orx_team_join(1); }, 1},
+        {[&] { teams.orx_team_get_current(); }, 1},
+        {[&] { teams.orx_team_player_is_friend(9); }, 1},
+        {[&] { teams.orx_team_score_add(1, 1); }, 1},
+        {[&] { teams.orx_team_set_max(3); }, 1},
+    };
+    for (std::size_t n = 0; n < std::size(calls); ++n) {
+        calls[n].first();
+        EXPECT_EQ(errors(), std::vector<std::string>(
+                                calls[n].second,
+                                "orx_settings wasn't called before calling an other script!"))
+            << "call " << n;
+    }
 }
 
 TEST_F(Features, Sessions) {
