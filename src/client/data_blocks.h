@@ -6,16 +6,15 @@
 #include <algorithm>
 
 #include "client/core.h"
-#include "wire/framing.h"
+#include "wire/messages.h"
 
 namespace client {
 
 using BlockId = std::int32_t;
 
-/// No position lies beyond this, so that a block's whole content goes back in one message behind
-/// its id, offset and length. A seek or write past it shows an error box and changes nothing.
-inline constexpr int max_block_position =
-    static_cast<int>(wire::max_payload_size - 3 * sizeof(std::int32_t));
+/// No position lies beyond the end of what the service keeps of a block, so that every change can
+/// be sent and kept. A seek or write past it shows an error box and changes nothing.
+inline constexpr int max_block_position = wire::max_block_size;
 
 /// Any other type ends the game. The number calls take `bdb_string` as the text of a number.
 enum BlockValueType : int {

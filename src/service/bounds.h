@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "wire/messages.h"
+
 namespace service {
 
 inline constexpr std::size_t kib = 1024;
@@ -35,7 +37,7 @@ inline constexpr std::size_t max_storage_limit = 1024 * kib;
 inline constexpr std::size_t max_highscore_rows = 100;
 inline constexpr std::size_t max_session_tag_size = 255;
 inline constexpr std::size_t max_blocks = 128;
-inline constexpr std::size_t max_block_size = 64 * kib;
+inline constexpr std::size_t max_block_size = wire::max_block_size;
 inline constexpr std::size_t max_locks = 16;
 
 /// Rows waiting for a failing disk at which storage takes no new keys.

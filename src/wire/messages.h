@@ -110,5 +110,7 @@ inline constexpr int team_count = 10;
 
 /// The offset of a MSG_BDB_WRITE that only releases the lock.
 inline constexpr std::int32_t release_lock = -1;
+/// The bytes that a data block can hold: the service keeps no more, and a game cannot write past.
+inline constexpr std::int32_t max_block_size = 64 * 1024;
 
 }  // namespace wire

@@ -140,7 +140,7 @@ TEST_F(Blocks, TheNumberCallsTakeAStringAsTheTextOfANumber) {
 }
 
 TEST_F(Blocks, NoPositionLiesBeyondTheLastThatCanBeSent) {
-    const std::string beyond = "Binary Data Block: A position cannot pass 268435442.";
+    const std::string beyond = "Binary Data Block: A position cannot pass 65536.";
     open(true);
     for (const int position : {max_block_position + 1, std::numeric_limits<int>::max()}) {
         blocks.orx_bdb_seek(5, 3);
@@ -162,7 +162,12 @@ TEST_F(Blocks, NoPositionLiesBeyondTheLastThatCanBeSent) {
         ASSERT_EQ(blocks.orx_bdb_tell(5), max_block_position) << "write " << n;
         ASSERT_EQ(blocks.orx_bdb_size(5), 11) << "write " << n;
     }
-    EXPECT_THAT(close(), ElementsAre(message(77, 5, -1)));
+    // A write may end at the bound itself.
+    blocks.orx_bdb_seek(5, max_block_position - 1);
+    blocks.orx_bdb_write_real(5, bdb_u8, 7);
+    EXPECT_THAT(errors(), IsEmpty());
+    EXPECT_EQ(blocks.orx_bdb_tell(5), max_block_position);
+    EXPECT_THAT(close(), ElementsAre(message(77, 5, max_block_position - 1, 1, Raw{7})));
 }
 
 TEST_F(Blocks, APositionPastTheEndHoldsAndAWriteThereFillsTheGapWithZeros) {
