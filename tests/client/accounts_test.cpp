@@ -110,6 +110,26 @@ TEST_F(Logins, ThatFindNoConnectionKeepWhatWasSetForThem) {
                                     wire::second_digest("secret", "Ann", settings))));
 }
 
+TEST_F(Logins, ThatFindNoConnectionEndTheGuestAsWell) {
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "lost before it was accepted");
+        network.open_ports = {25500};
+        log_in();
+        say(50);
+        client.orx_logout();
+        network.line->closed = true;
+        run();
+        calls();
+        ASSERT_TRUE(client.self.orx_self_isguest());
+
+        if (refused) network.open_ports = {};
+        accounts.orx_login_execute(result_script);
+        if (!refused) network.line->closed = true;
+        EXPECT_THAT(calls(), ElementsAre("13"));
+        EXPECT_FALSE(client.self.orx_self_isguest());
+    }
+}
+
 TEST_F(Logins, CodesHaveTheirTexts) {
     connect();
     EXPECT_EQ(accounts.orx_login_error_tostring(3), "Wrong password!");
