@@ -130,6 +130,18 @@ TEST_F(Logins, ThatFindNoConnectionEndTheGuestAsWell) {
     }
 }
 
+TEST_F(Logins, AndRegistrationsTooLongToSendEndAsInvalidNames) {
+    connect();
+    const std::string name(65536, 'x');
+    accounts.orx_login_set_username(name);
+    accounts.orx_login_execute(result_script);
+    accounts.orx_register(name, "secret", "secret", "a@b.c", result_script);
+    EXPECT_EQ(accounts.orx_login_player_has_account(name), 0) << "it can never be answered";
+    EXPECT_THAT(errors(), testing::AllOf(testing::SizeIs(3), testing::Each(HasSubstr("65535"))));
+    EXPECT_THAT(calls(), ElementsAre("11", "8"));
+    EXPECT_THAT(heard(), IsEmpty());
+}
+
 TEST_F(Logins, CodesHaveTheirTexts) {
     connect();
     EXPECT_EQ(accounts.orx_login_error_tostring(3), "Wrong password!");

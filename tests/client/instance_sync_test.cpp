@@ -109,6 +109,16 @@ TEST_F(Sync, AllFourteenVariablesReachTheCopyAndAFifteenthIsRefused) {
     EXPECT_EQ(variables.at("v13").real(), 13);
 }
 
+TEST_F(Sync, AnInstanceWhoseSyncCannotBeSentStaysLocal) {
+    instances.orx_instance_sync_var_add("note", std::string(65536, 'x'));
+    const Token& token = share(is_extended);
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("65535")));
+    EXPECT_EQ(token.syncID, SyncId::none);
+    EXPECT_TRUE(token.noticed && instances.orx_instance_is_owner(token));
+    EXPECT_EQ(instances.Xandor_instanceN(), 0);
+    EXPECT_THAT(heard(), IsEmpty());
+}
+
 TEST_F(Sync, ACopyTakesMotionOwnerAndProperties) {
     say(8, bob, u16{77}, Raw{0x63, 60, 150}, u16{2000}, u8{0x2b}, u8{3}, named("image_angle", 30),
         named("depth", std::nan("")), named("image_alpha", "text"));
