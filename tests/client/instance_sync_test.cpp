@@ -133,6 +133,7 @@ TEST_F(Sync, ACopyTakesMotionOwnerAndProperties) {
     EXPECT_EQ(token.syncID, SyncId{1000077});
     EXPECT_TRUE(token.created_by_sync && token.noticed_during_sync);
     EXPECT_FALSE(instances.orx_instance_is_owner(token));
+    EXPECT_EQ(instances.orx_instance_get(token, "speed"), ValueView(0)) << "shown, not as sent";
 
     say(9, u16{77});
     say(27, bob, resting);
