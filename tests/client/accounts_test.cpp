@@ -31,6 +31,12 @@ TEST_F(Logins, GoAsGuestWithDigestsOrWithAToken) {
     EXPECT_THAT(heard(), ElementsAre(message(2, u8{1}, "Ann", digest("Abcdef" + salt), u8{6},
                                              digest("AbcdefAnn" + client.settings.login_salt_2))));
     EXPECT_EQ(client.self.orx_self_name(), "Ann");
+
+    const std::string long_password(300, 'p');
+    start_login(long_password);
+    EXPECT_THAT(heard(),
+                ElementsAre(message(2, u8{1}, "Ann", digest(long_password + salt), u8{44},
+                                    digest(long_password + "Ann" + client.settings.login_salt_2))));
 }
 
 TEST_F(Logins, EndInTheirCallbackOrInTheWindows) {

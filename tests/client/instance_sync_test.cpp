@@ -71,6 +71,11 @@ TEST_F(Sync, EachKindHasItsMessage) {
                 ElementsAre(message(26, resting), message(26, resting), message(27, resting),
                             message(8, u16{5001}, resting), message(28, u16{5002}, resting),
                             message(29, u16{5003}, resting), message(30, u16{5004}, resting)));
+    for (const int kind : {2, 4, 6, 8}) {
+        EXPECT_FALSE(share(kind).noticed);
+        EXPECT_THAT(errors(), ElementsAre(StartsWith("orx_instance_sync: Invalid second")));
+    }
+    EXPECT_THAT(heard(), IsEmpty());
 }
 
 TEST_F(Sync, CarriesMotionVariablesAndPropertiesAndTellsTheRoomFirst) {
