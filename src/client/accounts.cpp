@@ -132,6 +132,7 @@ void Accounts::orx_login_execute(ValueView finish_callback) {
     reports_.hide_login();
     login_finish_script_ = base::nearest(finish_callback.real());
     logging_in_ = true;
+    self_.forget_guest();
     core_.connection.orx_connect();
     if (core_.connection.orx_info_isconnected()) {
         Xandor_login_execute(std::exchange(next_login_, {}));

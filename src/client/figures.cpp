@@ -113,13 +113,16 @@ void Figures::on_login(const Action& action) {
 }
 
 void Figures::on_logout(const Action& action) {
-    OtherFigure* figure = find(action.from);
-    if (!figure) return;
-    if (action.type == ACTION_PLAYER_LOGOUT) {
-        reports_.show(REPORT_LOGOUT, figure->name + " logged out");
-    }
-    core_.callbacks.script_logout(action.from, figure);
-    figure->destroy();
+    // A game may have made figures of its own for the player; they go too.
+    core_.runtime.stage.for_each<OtherFigure>(
+        core_.setup.obj_other_player, [&](OtherFigure& figure) {
+            if (figure.player_id != action.from) return;
+            if (action.type == ACTION_PLAYER_LOGOUT) {
+                reports_.show(REPORT_LOGOUT, figure.name + " logged out");
+            }
+            core_.callbacks.script_logout(action.from, &figure);
+            figure.destroy();
+        });
 }
 
 }  // namespace client

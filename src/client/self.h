@@ -28,6 +28,8 @@ public:
 
     MaybeValue variable(std::string_view name) const { return self_.find(name); }
     void set_motion(const wire::Motion& motion);
+    /// Every login, sent or not, starts as no guest's; only the service makes one.
+    void forget_guest() { player_isguest_ = false; }
     void start_login(std::string_view name);
 
     void send_variables();

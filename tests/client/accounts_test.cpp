@@ -31,6 +31,12 @@ TEST_F(Logins, GoAsGuestWithDigestsOrWithAToken) {
     EXPECT_THAT(heard(), ElementsAre(message(2, u8{1}, "Ann", digest("Abcdef" + salt), u8{6},
                                              digest("AbcdefAnn" + client.settings.login_salt_2))));
     EXPECT_EQ(client.self.orx_self_name(), "Ann");
+
+    const std::string long_password(300, 'p');
+    start_login(long_password);
+    EXPECT_THAT(heard(),
+                ElementsAre(message(2, u8{1}, "Ann", digest(long_password + salt), u8{44},
+                                    digest(long_password + "Ann" + client.settings.login_salt_2))));
 }
 
 TEST_F(Logins, EndInTheirCallbackOrInTheWindows) {
@@ -108,6 +114,38 @@ TEST_F(Logins, ThatFindNoConnectionKeepWhatWasSetForThem) {
     EXPECT_THAT(heard(),
                 ElementsAre(message(2, u8{1}, "Ann", wire::first_digest("secret", settings), u8{6},
                                     wire::second_digest("secret", "Ann", settings))));
+}
+
+TEST_F(Logins, ThatFindNoConnectionEndTheGuestAsWell) {
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "lost before it was accepted");
+        network.open_ports = {25500};
+        log_in();
+        say(50);
+        client.orx_logout();
+        network.line->closed = true;
+        run();
+        calls();
+        ASSERT_TRUE(client.self.orx_self_isguest());
+
+        if (refused) network.open_ports = {};
+        accounts.orx_login_execute(result_script);
+        if (!refused) network.line->closed = true;
+        EXPECT_THAT(calls(), ElementsAre("13"));
+        EXPECT_FALSE(client.self.orx_self_isguest());
+    }
+}
+
+TEST_F(Logins, AndRegistrationsTooLongToSendEndAsInvalidNames) {
+    connect();
+    const std::string name(65536, 'x');
+    accounts.orx_login_set_username(name);
+    accounts.orx_login_execute(result_script);
+    accounts.orx_register(name, "secret", "secret", "a@b.c", result_script);
+    EXPECT_EQ(accounts.orx_login_player_has_account(name), 0) << "it can never be answered";
+    EXPECT_THAT(errors(), testing::AllOf(testing::SizeIs(3), testing::Each(HasSubstr("65535"))));
+    EXPECT_THAT(calls(), ElementsAre("11", "8"));
+    EXPECT_THAT(heard(), IsEmpty());
 }
 
 TEST_F(Logins, CodesHaveTheirTexts) {

@@ -71,6 +71,11 @@ TEST_F(Sync, EachKindHasItsMessage) {
                 ElementsAre(message(26, resting), message(26, resting), message(27, resting),
                             message(8, u16{5001}, resting), message(28, u16{5002}, resting),
                             message(29, u16{5003}, resting), message(30, u16{5004}, resting)));
+    for (const int kind : {2, 4, 6, 8}) {
+        EXPECT_FALSE(share(kind).noticed);
+        EXPECT_THAT(errors(), ElementsAre(StartsWith("orx_instance_sync: Invalid second")));
+    }
+    EXPECT_THAT(heard(), IsEmpty());
 }
 
 TEST_F(Sync, CarriesMotionVariablesAndPropertiesAndTellsTheRoomFirst) {
@@ -109,6 +114,16 @@ TEST_F(Sync, AllFourteenVariablesReachTheCopyAndAFifteenthIsRefused) {
     EXPECT_EQ(variables.at("v13").real(), 13);
 }
 
+TEST_F(Sync, AnInstanceWhoseSyncCannotBeSentStaysLocal) {
+    instances.orx_instance_sync_var_add("note", std::string(65536, 'x'));
+    const Token& token = share(is_extended);
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("65535")));
+    EXPECT_EQ(token.syncID, SyncId::none);
+    EXPECT_TRUE(token.noticed && instances.orx_instance_is_owner(token));
+    EXPECT_EQ(instances.Xandor_instanceN(), 0);
+    EXPECT_THAT(heard(), IsEmpty());
+}
+
 TEST_F(Sync, ACopyTakesMotionOwnerAndProperties) {
     say(8, bob, u16{77}, Raw{0x63, 60, 150}, u16{2000}, u8{0x2b}, u8{3}, named("image_angle", 30),
         named("depth", std::nan("")), named("image_alpha", "text"));
@@ -123,6 +138,7 @@ TEST_F(Sync, ACopyTakesMotionOwnerAndProperties) {
     EXPECT_EQ(token.syncID, SyncId{1000077});
     EXPECT_TRUE(token.created_by_sync && token.noticed_during_sync);
     EXPECT_FALSE(instances.orx_instance_is_owner(token));
+    EXPECT_EQ(instances.orx_instance_get(token, "speed"), ValueView(0)) << "shown, not as sent";
 
     say(9, u16{77});
     say(27, bob, resting);

@@ -41,6 +41,8 @@ TEST_F(OwnPlayer, SendsGlobalsThenVariablesOnceForEachChange) {
     client.globals.orx_global_set_real("tide", 1.004);
     say(6, named("weather", "rain"));
     EXPECT_THAT(heard(), IsEmpty());
+    self.orx_self_set("hp", "2.75");
+    EXPECT_THAT(heard(), ElementsAre(StartsWith("3:"))) << "a text differs from any number";
     EXPECT_EQ(client.globals.orx_global_get_real("tide"), 1.004);
     EXPECT_EQ(client.globals.orx_global_get_string("weather"), "rain");
     EXPECT_EQ(client.globals.orx_global_get_real("weather"), 0);
@@ -144,6 +146,30 @@ TEST_F(Others, ComeAndGoWithFigureCallbackAndToast) {
     introduce(9, "Bob");
     say(5, u8{1}, bob);
     EXPECT_THAT(calls(), ElementsAre("9 without a figure"));
+}
+
+TEST_F(Others, TakeEveryFigureOfTheirsAlongWhenTheyLeave) {
+    client.callbacks.orx_script_set_logout(9);
+    introduce(9, "Bob");
+    calls();
+    auto& own_figure = *runtime.stage.create<OtherFigure>(object::other_player);
+    own_figure.player_id = 9;
+    own_figure.name = "Bob's shadow";
+    say(5, u8{1}, bob);
+    EXPECT_THAT(calls(), ElementsAre("toast Bob logged out", "9 Bob",
+                                     "toast Bob's shadow logged out", "9 Bob's shadow"));
+    EXPECT_EQ(runtime.stage.count(object::other_player), 0);
+}
+
+TEST_F(Others, AnnouncedAgainAfterAMatchKeepTheirFigureAndItsChat) {
+    introduce(9, "Bob");
+    run();
+    client.figures.find(9)->last_chat_message = "well played";
+    say(91);
+    introduce(9, "Bob");
+    run();
+    EXPECT_EQ(runtime.stage.count(object::other_player), 1);
+    EXPECT_EQ(client.figures.find(9)->last_chat_message, "well played");
 }
 
 TEST_F(Others, AreNotReportedForTwoSecondsAfterALogin) {
