@@ -69,6 +69,66 @@ TEST(Elements, ShareTheirStateStylesWithACopy) {
     EXPECT_EQ(rig.engine.elements[a][alpha], 0);
 }
 
+TEST(Elements, KeepWhatEveryRoadStoresInThem) {
+    const std::pair<const char*, base::Value> stored[] = {
+        {"tween", 1},      {"tween_proc", 0.25}, {"tag-name", "made"},
+        {"UNUSED3", "ab"}, {"UNUSED6", 7},       {"UNUSED11", "2"},
+    };
+    std::string written;
+    for (const auto& [name, value] : stored) {
+        const std::string markup = value.is_text() ? "'" + value.to_text() + "'" : value.to_text();
+        written += std::string(name) + "=" + markup + ",";
+    }
+    written.pop_back();
+    std::string style = "s:{" + written + ";}";
+    std::ranges::replace(style, '=', ':');
+    std::ranges::replace(style, ',', ';');
+
+    WindowRig rig;
+    rig.load("<label name[set]/><label name[by-property] property[" + written +
+                 "]/><label name[by-style] style[s]/><label name[copy]/>",
+             style);
+    Elements& elements = rig.engine.elements;
+    const ElementId copy = rig.id("copy");
+    for (const auto& [name, value] : stored) elements.wle_set(rig.id("set"), name, value);
+    elements.wle_copy(copy, rig.id("set"));
+    for (const ElementId id : {rig.id("set"), rig.id("by-property"), rig.id("by-style"), copy}) {
+        for (const auto& [name, value] : stored) {
+            EXPECT_EQ(elements.wle_get(id, name), value) << elements[id].name << " " << name;
+        }
+        // They stand for no value that a caller could use.
+        for (const char* held : {"children", "surface", "child-cache"}) {
+            elements.wle_set(id, held, 3);
+            EXPECT_EQ(elements.wle_get(id, held), -1) << held;
+        }
+    }
+}
+
+TEST(Elements, NameTheirStateStylesByNumbersThatACopyShares) {
+    WindowRig rig;
+    rig.load("<label name[a]/><label name[b] hover[s] unhover[s]/><label name[c] hover[s]/>",
+             "s:{alpha:0;}");
+    Engine& engine = rig.engine;
+    const ElementId a = rig.id("a");
+    const ElementId b = rig.id("b");
+    const auto style_of = [&](ElementId id, const char* state) {
+        return engine.elements.wle_get(id, state);
+    };
+    EXPECT_EQ(style_of(a, "on-hover"), -1);
+    EXPECT_EQ(style_of(b, "on-open"), -1);
+    EXPECT_NE(style_of(b, "on-hover"), -1);
+    EXPECT_NE(style_of(b, "on-hover"), style_of(b, "on-unhover"));
+    EXPECT_NE(style_of(b, "on-hover"), style_of(rig.id("c"), "on-hover"));
+
+    engine.elements.wle_copy(a, b);
+    EXPECT_EQ(style_of(a, "on-hover"), style_of(b, "on-hover"));
+    // The copy's styles outlive the element that it was copied from.
+    engine.wle_destroy(b);
+    engine.tweens.wle_perform(a, State::on_hover, Reach::element);
+    rig.run(31);
+    EXPECT_EQ(engine.elements[a][alpha], 0);
+}
+
 TEST(Elements, AreForgottenEverywhereOnceDestroyed) {
     WindowRig rig;
     rig.load("<textbox name[a]/><textbox name[b]/>");
