@@ -1,3 +1,5 @@
+#include <set>
+
 #include "window_rig.h"
 
 namespace layout {
@@ -127,6 +129,27 @@ TEST(Elements, NameTheirStateStylesByNumbersThatACopyShares) {
     engine.tweens.wle_perform(a, State::on_hover, Reach::element);
     rig.run(31);
     EXPECT_EQ(engine.elements[a][alpha], 0);
+}
+
+TEST(Elements, ACopyKeepsItsChildrenTextBoxFieldsAndSnapshotsToItself) {
+    WindowRig rig;
+    rig.load("<canvas name[a]><label /></canvas><textbox name[b] property[alpha=0.5,select1=3]/>");
+    Elements& elements = rig.engine.elements;
+    const ElementId a = rig.id("a");
+    rig.engine.tweens.wle_tween(rig.id("b"));
+    elements.wle_copy(a, rig.id("b"));
+    EXPECT_EQ(elements[a].kind(), Kind::textbox);
+    EXPECT_EQ(elements[a][alpha], 0.5);
+    EXPECT_EQ(elements[a][select1], 1);
+    EXPECT_EQ(elements.children(a).size(), 1);
+    EXPECT_EQ(elements[a][tween], 1);
+    EXPECT_FALSE(elements[a].is_tweening());
+
+    // Had the copy taken the snapshots, they would go back to the pool twice.
+    rig.engine.wle_destroy(rig.root);
+    std::set<ElementId> numbers;
+    for (int i = 0; i < 6; ++i) numbers.insert(elements.wle_create(Kind::label));
+    EXPECT_EQ(numbers.size(), 6);
 }
 
 TEST(Elements, AreForgottenEverywhereOnceDestroyed) {
