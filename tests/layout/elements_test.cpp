@@ -49,10 +49,14 @@ TEST(Elements, AreReadAndWrittenByName) {
     elements.wle_set(rig.root, "UNUSED3", 7);
     elements.wle_set(rig.root, "text", 2.5);
     elements.wle_set(rig.root, "width", "wide");
+    elements.wle_set(rig.root, "height", "12");
+    elements.wle_set(rig.root, "margin-top", std::numeric_limits<double>::quiet_NaN());
     elements.wle_set(rig.root, "tween", 1);
     EXPECT_EQ(elements.wle_get(rig.root, unused3), 7);
     EXPECT_EQ(elements.wle_get(rig.root, "text"), "2.50");
     EXPECT_EQ(elements.wle_get(rig.root, "width"), 0);
+    EXPECT_EQ(elements.wle_get(rig.root, "height"), 12);
+    EXPECT_EQ(elements.wle_get(rig.root, "margin-top"), 0);
     EXPECT_FALSE(elements[rig.root].is_tweening());
     EXPECT_EQ(rig.error_of([&] { elements.wle_get(rig.root, "Text"); }),
               "Trying to access element Text");
@@ -150,6 +154,21 @@ TEST(Elements, ACopyKeepsItsChildrenTextBoxFieldsAndSnapshotsToItself) {
     std::set<ElementId> numbers;
     for (int i = 0; i < 6; ++i) numbers.insert(elements.wle_create(Kind::label));
     EXPECT_EQ(numbers.size(), 6);
+}
+
+TEST(Elements, StandInOneListOfChildrenOnly) {
+    WindowRig rig;
+    rig.load("<canvas name[a]><label name[b] /></canvas>");
+    Elements& elements = rig.engine.elements;
+    elements.wle_add(rig.root, rig.id("b"));
+    EXPECT_EQ(elements.children(rig.root).size(), 1);
+    EXPECT_EQ(elements.subtree(rig.root).size(), 3);
+
+    // Linked twice, it would also be destroyed twice, and two new elements would share its number.
+    rig.engine.wle_destroy(rig.root);
+    std::set<ElementId> numbers;
+    for (int i = 0; i < 4; ++i) numbers.insert(elements.wle_create(Kind::label));
+    EXPECT_EQ(numbers.size(), 4);
 }
 
 TEST(Elements, AreForgottenEverywhereOnceDestroyed) {
