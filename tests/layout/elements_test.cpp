@@ -102,8 +102,9 @@ TEST(Elements, KeepWhatEveryRoadStoresInThem) {
         for (const auto& [name, value] : stored) {
             EXPECT_EQ(elements.wle_get(id, name), value) << elements[id].name << " " << name;
         }
-        // They stand for no value that a caller could use.
-        for (const char* held : {"children", "surface", "child-cache"}) {
+        // What the engine holds takes nothing from outside, and none of these has a style.
+        for (const char* held :
+             {"children", "surface", "child-cache", "tween_from", "tween_to", "on-error"}) {
             elements.wle_set(id, held, 3);
             EXPECT_EQ(elements.wle_get(id, held), -1) << held;
         }
