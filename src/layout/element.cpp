@@ -1,6 +1,7 @@
 #include "layout/element.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/member.h"
 
@@ -24,24 +25,45 @@ constexpr State states[] = {State::on_hover,       State::on_unhover,       Stat
                             State::on_unerror};
 static_assert(std::size(states) == state_count);
 
+constexpr Property reserved[] = {Property::unused11, Property::unused12, Property::unused3,
+                                 Property::unused6};
+static_assert(std::size(reserved) == 4);
+
+/// The index of the state's style; none for what is no state.
+std::optional<std::size_t> index_of(State state) {
+    const auto* found = std::ranges::find(states, state);
+    if (found == std::end(states)) return std::nullopt;
+    return found - std::begin(states);
+}
+
+std::optional<std::size_t> reserved_index(Property property) {
+    const auto* found = std::ranges::find(reserved, property);
+    if (found == std::end(reserved)) return std::nullopt;
+    return found - std::begin(reserved);
+}
+
 }  // namespace
 
 using enum Property;
 
 const Style* StateStyles::find(State state) const {
-    const auto* found = std::ranges::find(states, state);
-    return found == std::end(states) ? nullptr : styles_.at(found - std::begin(states)).get();
+    const auto index = index_of(state);
+    return index ? styles_.at(*index).style.get() : nullptr;
 }
 
-void StateStyles::bind(State state, const Style& style) {
-    const auto* found = std::ranges::find(states, state);
-    if (found != std::end(states)) {
-        styles_.at(found - std::begin(states)) = std::make_shared<const Style>(style);
+double StateStyles::handle(State state) const {
+    const auto index = index_of(state);
+    return index ? styles_.at(*index).handle : -1;
+}
+
+void StateStyles::bind(State state, const Style& style, double handle) {
+    if (const auto index = index_of(state)) {
+        styles_.at(*index) = {std::make_shared<const Style>(style), handle};
     }
 }
 
 bool StateStyles::empty() const {
-    return std::ranges::none_of(styles_, [](const auto& style) { return style != nullptr; });
+    return std::ranges::none_of(styles_, [](const Bound& bound) { return bound.style != nullptr; });
 }
 
 Element::Element(Kind kind) {
@@ -54,6 +76,10 @@ Element::Element(Kind kind) {
 
 base::ValueView Element::get(Property property) const {
     if (const auto member = text_member(property)) return this->*member;
+    if (const auto index = reserved_index(property)) return reserved_.at(*index);
+    if (const State state{static_cast<int>(property)}; index_of(state)) {
+        return state_styles.handle(state);
+    }
     return (*this)[property];
 }
 
@@ -61,6 +87,8 @@ void Element::set(Property property, base::ValueView value) {
     if (!is_settable(property)) return;
     if (const auto member = text_member(property)) {
         this->*member = value.to_text();
+    } else if (const auto index = reserved_index(property)) {
+        reserved_.at(*index) = base::Value(value);
     } else {
         (*this)[property] = base::finite_or(value.to_real(), 0);
     }

@@ -51,17 +51,23 @@ inline constexpr std::size_t state_count = 10;
 
 using Style = std::map<Property, base::Value>;
 
-/// The styles that an element takes in its states. A copy of the element shares them, since no
-/// style changes once it is bound.
+/// The styles that an element takes in its states, each known by the number it was bound with. A
+/// copy of the element shares them, since no style changes once it is bound.
 class StateStyles {
 public:
     /// Null where the state has none.
     const Style* find(State state) const;
-    void bind(State state, const Style& style);
+    /// The number of the state's style, or -1 where it has none.
+    double handle(State state) const;
+    void bind(State state, const Style& style, double handle);
     bool empty() const;
 
 private:
-    std::array<std::shared_ptr<const Style>, state_count> styles_;
+    struct Bound {
+        std::shared_ptr<const Style> style;
+        double handle = -1;
+    };
+    std::array<Bound, state_count> styles_;
 };
 
 class Element {
@@ -81,9 +87,12 @@ public:
         return numbers_[static_cast<std::size_t>(property)];
     }
 
-    /// Children, state styles, the surface and the subtree cache are not values, and read as -1.
+    /// A state reads the number of its style. Children, the surface and the subtree cache are not
+    /// values, and read as -1.
     base::ValueView get(Property property) const;
-    /// Converts the value to the property's kind. What the engine holds stays as it is.
+    /// Converts the value to the property's kind: a text in the four texts, a number where the
+    /// engine computes with it. The reserved properties keep either. What the engine holds stays
+    /// as it is.
     void set(Property property, base::ValueView value);
     void apply(const Style& style);
 
@@ -111,6 +120,8 @@ public:
 
 private:
     std::array<double, property_count> numbers_;
+    /// What the reserved properties were given, which nothing reads.
+    std::array<base::Value, 4> reserved_;
 };
 
 }  // namespace layout

@@ -62,6 +62,10 @@ void Elements::wle_copy(ElementId destination, ElementId source) {
     to->state_styles = from->state_styles;
 }
 
+void Elements::bind_state_style(ElementId id, State state, const Style& style) {
+    if (Element* element = find(id)) element->state_styles.bind(state, style, next_style_handle_++);
+}
+
 std::span<const ElementId> Elements::children(ElementId id) const {
     if (!is_node(id)) return {};
     return row(id).children;

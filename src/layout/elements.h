@@ -40,6 +40,8 @@ public:
 
     /// The values of the copied properties, and the state styles, which the two then share.
     void wle_copy(ElementId destination, ElementId source);
+    /// Binds a copy of the style, under a number that no other style has had.
+    void bind_state_style(ElementId id, State state, const Style& style);
 
     /// Null for a number that names nothing. An element never moves in memory.
     Element* find(ElementId id) { return exists(id) ? &row(id).element : nullptr; }
@@ -90,6 +92,7 @@ private:
     std::vector<ElementId> winstack_;
     /// Rises with every change to a list of children.
     std::uint64_t revision_ = 1;
+    double next_style_handle_ = 0;
 };
 
 }  // namespace layout

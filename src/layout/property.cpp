@@ -64,7 +64,7 @@ constexpr PropertyInfo properties[] = {
     {on_unextrawindow, "on-unextrawindow", -1, held},
     {on_error, "on-error", -1, held},
     {last_perform, "last-perform", -1},
-    {tag_name, "tag-name", 0, held},
+    {tag_name, "tag-name"},
     {unused3, "UNUSED3"},
     {preferred_width, "preferred-width", 100, placing},
     {preferred_height, "preferred-height", 100, placing},

@@ -63,7 +63,7 @@ enum class Role {
     /// Belongs to the user's dealings with the element, so no copy or tween touches it.
     uncopied,
     /// No value but the engine's hold on what the element owns or stands in: its children, state
-    /// styles, snapshots, surface and subtree cache, and the tag that its closing tag repeats.
+    /// styles, snapshots, surface and subtree cache.
     held,
 };
 

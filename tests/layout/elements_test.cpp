@@ -1,3 +1,5 @@
+#include <set>
+
 #include "window_rig.h"
 
 namespace layout {
@@ -47,10 +49,14 @@ TEST(Elements, AreReadAndWrittenByName) {
     elements.wle_set(rig.root, "UNUSED3", 7);
     elements.wle_set(rig.root, "text", 2.5);
     elements.wle_set(rig.root, "width", "wide");
+    elements.wle_set(rig.root, "height", "12");
+    elements.wle_set(rig.root, "margin-top", std::numeric_limits<double>::quiet_NaN());
     elements.wle_set(rig.root, "tween", 1);
     EXPECT_EQ(elements.wle_get(rig.root, unused3), 7);
     EXPECT_EQ(elements.wle_get(rig.root, "text"), "2.50");
     EXPECT_EQ(elements.wle_get(rig.root, "width"), 0);
+    EXPECT_EQ(elements.wle_get(rig.root, "height"), 12);
+    EXPECT_EQ(elements.wle_get(rig.root, "margin-top"), 0);
     EXPECT_FALSE(elements[rig.root].is_tweening());
     EXPECT_EQ(rig.error_of([&] { elements.wle_get(rig.root, "Text"); }),
               "Trying to access element Text");
@@ -67,6 +73,103 @@ TEST(Elements, ShareTheirStateStylesWithACopy) {
     rig.run(31);
     EXPECT_EQ(rig.engine.elements[a].last_perform(), State::on_hover);
     EXPECT_EQ(rig.engine.elements[a][alpha], 0);
+}
+
+TEST(Elements, KeepWhatEveryRoadStoresInThem) {
+    const std::pair<const char*, base::Value> stored[] = {
+        {"tween", 1},      {"tween_proc", 0.25}, {"tag-name", "made"},
+        {"UNUSED3", "ab"}, {"UNUSED6", 7},       {"UNUSED11", "2"},
+    };
+    std::string written;
+    for (const auto& [name, value] : stored) {
+        const std::string markup = value.is_text() ? "'" + value.to_text() + "'" : value.to_text();
+        written += std::string(name) + "=" + markup + ",";
+    }
+    written.pop_back();
+    std::string style = "s:{" + written + ";}";
+    std::ranges::replace(style, '=', ':');
+    std::ranges::replace(style, ',', ';');
+
+    WindowRig rig;
+    rig.load("<label name[set]/><label name[by-property] property[" + written +
+                 "]/><label name[by-style] style[s]/><label name[copy]/>",
+             style);
+    Elements& elements = rig.engine.elements;
+    const ElementId copy = rig.id("copy");
+    for (const auto& [name, value] : stored) elements.wle_set(rig.id("set"), name, value);
+    elements.wle_copy(copy, rig.id("set"));
+    for (const ElementId id : {rig.id("set"), rig.id("by-property"), rig.id("by-style"), copy}) {
+        for (const auto& [name, value] : stored) {
+            EXPECT_EQ(elements.wle_get(id, name), value) << elements[id].name << " " << name;
+        }
+        // What the engine holds takes nothing from outside, and none of these has a style.
+        for (const char* held :
+             {"children", "surface", "child-cache", "tween_from", "tween_to", "on-error"}) {
+            elements.wle_set(id, held, 3);
+            EXPECT_EQ(elements.wle_get(id, held), -1) << held;
+        }
+    }
+}
+
+TEST(Elements, NameTheirStateStylesByNumbersThatACopyShares) {
+    WindowRig rig;
+    rig.load("<label name[a]/><label name[b] hover[s] unhover[s]/><label name[c] hover[s]/>",
+             "s:{alpha:0;}");
+    Engine& engine = rig.engine;
+    const ElementId a = rig.id("a");
+    const ElementId b = rig.id("b");
+    const auto style_of = [&](ElementId id, const char* state) {
+        return engine.elements.wle_get(id, state);
+    };
+    EXPECT_EQ(style_of(a, "on-hover"), -1);
+    EXPECT_EQ(style_of(b, "on-open"), -1);
+    EXPECT_NE(style_of(b, "on-hover"), -1);
+    EXPECT_NE(style_of(b, "on-hover"), style_of(b, "on-unhover"));
+    EXPECT_NE(style_of(b, "on-hover"), style_of(rig.id("c"), "on-hover"));
+
+    engine.elements.wle_copy(a, b);
+    EXPECT_EQ(style_of(a, "on-hover"), style_of(b, "on-hover"));
+    // The copy's styles outlive the element that it was copied from.
+    engine.wle_destroy(b);
+    engine.tweens.wle_perform(a, State::on_hover, Reach::element);
+    rig.run(31);
+    EXPECT_EQ(engine.elements[a][alpha], 0);
+}
+
+TEST(Elements, ACopyKeepsItsChildrenTextBoxFieldsAndSnapshotsToItself) {
+    WindowRig rig;
+    rig.load("<canvas name[a]><label /></canvas><textbox name[b] property[alpha=0.5,select1=3]/>");
+    Elements& elements = rig.engine.elements;
+    const ElementId a = rig.id("a");
+    rig.engine.tweens.wle_tween(rig.id("b"));
+    elements.wle_copy(a, rig.id("b"));
+    EXPECT_EQ(elements[a].kind(), Kind::textbox);
+    EXPECT_EQ(elements[a][alpha], 0.5);
+    EXPECT_EQ(elements[a][select1], 1);
+    EXPECT_EQ(elements.children(a).size(), 1);
+    EXPECT_EQ(elements[a][tween], 1);
+    EXPECT_FALSE(elements[a].is_tweening());
+
+    // Had the copy taken the snapshots, they would go back to the pool twice.
+    rig.engine.wle_destroy(rig.root);
+    std::set<ElementId> numbers;
+    for (int i = 0; i < 6; ++i) numbers.insert(elements.wle_create(Kind::label));
+    EXPECT_EQ(numbers.size(), 6);
+}
+
+TEST(Elements, StandInOneListOfChildrenOnly) {
+    WindowRig rig;
+    rig.load("<canvas name[a]><label name[b] /></canvas>");
+    Elements& elements = rig.engine.elements;
+    elements.wle_add(rig.root, rig.id("b"));
+    EXPECT_EQ(elements.children(rig.root).size(), 1);
+    EXPECT_EQ(elements.subtree(rig.root).size(), 3);
+
+    // Linked twice, it would also be destroyed twice, and two new elements would share its number.
+    rig.engine.wle_destroy(rig.root);
+    std::set<ElementId> numbers;
+    for (int i = 0; i < 4; ++i) numbers.insert(elements.wle_create(Kind::label));
+    EXPECT_EQ(numbers.size(), 4);
 }
 
 TEST(Elements, AreForgottenEverywhereOnceDestroyed) {

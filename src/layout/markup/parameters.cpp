@@ -64,8 +64,9 @@ std::optional<Kind> kind_of_tag(std::string_view tag_name) {
     return look_up(tags, tag_name);
 }
 
-void apply_parameter(Element& element, std::string_view parameter, std::string_view value,
-                     const StyleMap& styles, const Constants* constants) {
+void apply_parameter(Elements& elements, ElementId id, std::string_view parameter,
+                     std::string_view value, const StyleMap& styles, const Constants* constants) {
+    Element& element = elements[id];
     if (parameter == "name") {
         element.name = value;
     } else if (parameter == "property") {
@@ -73,7 +74,7 @@ void apply_parameter(Element& element, std::string_view parameter, std::string_v
     } else if (const Style& style = styles.wle_find_style(value); parameter == "style") {
         element.apply(style);
     } else if (const auto state = look_up(state_parameters, parameter)) {
-        element.state_styles.bind(*state, style);
+        elements.bind_state_style(id, *state, style);
     } else {
         throw MarkupError("Unknown parameter name '", parameter, "'");
     }

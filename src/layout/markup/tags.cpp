@@ -84,7 +84,7 @@ private:
 
     void end_value(bool is_last) {
         if (reading_ != Reading::parameter_value) throw MarkupError("Unexpected token ','");
-        apply_parameter(elements_[current_], parameter_, value_, styles_, constants_);
+        apply_parameter(elements_, current_, parameter_, value_, styles_, constants_);
         value_.clear();
         if (is_last) {
             parameter_.clear();
