@@ -80,6 +80,13 @@ TEST_F(Connected, AFullSocketOnlyDelaysWhatIsSent) {
     EXPECT_THAT(heard(), ElementsAre(message(34, "patience")));
 }
 
+TEST_F(Connected, TakesAtMostFourMebibytesAFrameFromTheSocket) {
+    say(13, Raw(4 << 20, 0));
+    say(100, u8{1});
+    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_THAT(heard(), ElementsAre(message(100)));
+}
+
 TEST_F(Connected, AFailedSendIsReportedOnce) {
     client.callbacks.orx_script_set_connection_lost(text_script);
     network.line->room = 3;
