@@ -98,6 +98,21 @@ TEST_F(Connected, AFailedSendIsReportedOnce) {
     EXPECT_FALSE(client.connection.orx_info_isloggedin());
 }
 
+TEST_F(Connected, ALossIsReportedOnceWhateverIsSentAfterIt) {
+    client.callbacks.orx_script_set_connection_lost(text_script);
+    network.line->closed = true;
+    client.self.orx_self_set("v", 1);
+    EXPECT_THAT(calls(), ElementsAre("Disconnect"));
+    client.self.orx_self_set("v", 2);
+    EXPECT_THAT(calls(), IsEmpty());
+
+    log_in();
+    network.line->room = 0;
+    network.line->breaks = true;
+    client.self.orx_self_set("v", 3);
+    EXPECT_THAT(calls(), ElementsAre("Disconnect")) << "as the new connection is lost";
+}
+
 TEST_F(Connected, ACloseIsALossOnceTheLastWordsAreHandled) {
     client.callbacks.orx_script_set_connection_lost(text_script);
     client.accounts.orx_login_execute(result_script);
