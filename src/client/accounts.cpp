@@ -243,7 +243,7 @@ void Accounts::finish(int callback, void (Windows::*handler)(int), int code) con
 }
 
 void Accounts::orx_logout() {
-    figures_.destroy_all();
+    if (to_number(core_.setup.obj_other_player) > 0) figures_.destroy_all();
     Xandor_logout();
 }
 

@@ -45,7 +45,8 @@ public:
     int orx_register_errorcode() const { return register_status_; }
     std::string orx_register_error_tostring(int code) const;
 
-    /// Destroys the figures, and sends the logout, with all that waits, at once.
+    /// Destroys the figures, unless their object is number 0, and sends the logout, with all that
+    /// waits, at once.
     void orx_logout();
     /// The status that came with the last kick.
     int orx_status() const { return statuscode_; }

@@ -149,6 +149,8 @@ bool Connection::Xandor_flush() {
 void Connection::Xandor_disconnected() {
     link_->socket.reset();
     outbox().consume(outbox().pending().size());
+    // What is composed after the loss goes nowhere, and says nothing new.
+    if (std::exchange(link_->is_lost, true)) return;
     actions_.XAction(ACTION_CONNECTION_LOST);
     lost.raise();
 }

@@ -90,6 +90,7 @@ private:
         wire::Outbox outbox;
         bool socket_connected = false;
         bool has_ended = false;
+        bool is_lost = false;
     };
 
     template <class... Fields>

@@ -80,6 +80,13 @@ TEST_F(Connected, AFullSocketOnlyDelaysWhatIsSent) {
     EXPECT_THAT(heard(), ElementsAre(message(34, "patience")));
 }
 
+TEST_F(Connected, TakesAtMostFourMebibytesAFrameFromTheSocket) {
+    say(13, Raw(4 << 20, 0));
+    say(100, u8{1});
+    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_THAT(heard(), ElementsAre(message(100)));
+}
+
 TEST_F(Connected, AFailedSendIsReportedOnce) {
     client.callbacks.orx_script_set_connection_lost(text_script);
     network.line->room = 3;
@@ -89,6 +96,21 @@ TEST_F(Connected, AFailedSendIsReportedOnce) {
     EXPECT_THAT(calls(), IsEmpty());
     EXPECT_FALSE(client.connection.orx_info_isconnected());
     EXPECT_FALSE(client.connection.orx_info_isloggedin());
+}
+
+TEST_F(Connected, ALossIsReportedOnceWhateverIsSentAfterIt) {
+    client.callbacks.orx_script_set_connection_lost(text_script);
+    network.line->closed = true;
+    client.self.orx_self_set("v", 1);
+    EXPECT_THAT(calls(), ElementsAre("Disconnect"));
+    client.self.orx_self_set("v", 2);
+    EXPECT_THAT(calls(), IsEmpty());
+
+    log_in();
+    network.line->room = 0;
+    network.line->breaks = true;
+    client.self.orx_self_set("v", 3);
+    EXPECT_THAT(calls(), ElementsAre("Disconnect")) << "as the new connection is lost";
 }
 
 TEST_F(Connected, ACloseIsALossOnceTheLastWordsAreHandled) {

@@ -88,6 +88,17 @@ TEST_F(Driver, ArgumentsOfTheWrongKindGetTheirErrorAndHaveNoEffect) {
     EXPECT_THAT(heard(), IsEmpty());
 }
 
+TEST_F(Driver, ALogoutRemovesTheOtherPlayersFiguresUnlessTheirObjectIsZero) {
+    const platform::ObjectId zero{0};
+    runtime.stage.define({.id = zero, .name = "zero", .make = platform::maker<OtherFigure>()});
+    for (const auto& [figures, left] : {std::pair{object::other_player, 0}, {zero, 1}}) {
+        client.orx_settings(true, 1, object::player, figures);
+        runtime.stage.create(figures);
+        client.orx_logout();
+        EXPECT_EQ(runtime.stage.count(figures), left) << to_number(figures);
+    }
+}
+
 TEST_F(Driver, HandlesTenThousandActionsAFrame) {
     client.callbacks.orx_script_set_session_change(result_script);
     for (int n = 0; n <= 10000; ++n) client.actions.XAction(ACTION_SESSION_CHANGED, n);
