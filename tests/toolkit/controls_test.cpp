@@ -115,6 +115,17 @@ TEST_F(Toggles, ASwitchKnobSlidesButADisabledOneStandsAtItsEnd) {
     EXPECT_EQ(pixel(44, 11), 0x009688);
 }
 
+TEST_F(Toggles, ASwitchTrackRoundsOffFarAlongItsLength) {
+    const Handle toggle = ui_switch_create(ui, 100, 100, automatic, automatic, "");
+    ui_set_checked(ui, toggle, true);
+    run(5);
+    const int track = pixel(120, 110);
+    EXPECT_NE(track, 0xFFFFFF);
+    EXPECT_EQ(pixel(106, 110), track);
+    EXPECT_EQ(pixel(112, 103), 0xFFFFFF);
+    EXPECT_EQ(pixel(112, 118), 0xFFFFFF);
+}
+
 TEST_F(Toggles, ARadioButtonUnchecksOnlyItsGroup) {
     std::vector<Handle> radios;
     for (const double y : {0, 50, 100}) {
