@@ -126,7 +126,7 @@ bool Keyboard::over_target(Toolkit& ui) const {
     // The hit test selects the target's font, and the labels are yet to be drawn.
     platform::Pen& pen = ui.runtime.canvas.pen;
     const FontId font = pen.font;
-    const bool over = ui.find(ui_target) && ui_get_entered(ui, ui_target);
+    const bool over = ui_get_entered(ui, ui_target);
     pen.font = font;
     return over;
 }

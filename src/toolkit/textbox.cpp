@@ -36,7 +36,9 @@ bool ui_textbox_set_password(Toolkit& ui, Handle control, bool password) {
 }
 
 bool ui_textbox_changed(Toolkit& ui, Handle control) {
-    auto* box = ui.require<TextBox>(control, __func__, Error::control_not_found);
+    // Any live record is asked, and only a text box can answer yes.
+    if (!ui.require(control, __func__)) return false;
+    auto* box = ui.find<TextBox>(control);
     return box && box->changed(ui.runtime.input);
 }
 

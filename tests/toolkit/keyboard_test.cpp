@@ -111,6 +111,16 @@ TEST_P(Keyboards, HoldsTheInputUntilAPressAboveHidesIt) {
     EXPECT_NEAR(ui.ui_keyboard->ui_top, 0.6, 1e-9);
     click_overlay({15, 115});
     EXPECT_TRUE(ui_get_checked(ui, checkbox));
+    EXPECT_THAT(take_reports(), ElementsAre(not_found)) << "the sliding keyboard has no target";
+}
+
+TEST_P(Keyboards, AsksAfterATargetThatIsGoneAndHidesOnAPressAbove) {
+    ui_destroy(ui, box);
+    run();
+    EXPECT_TRUE(ui_keyboard_get_shown(ui));
+    click_overlay({30, 30});
+    EXPECT_FALSE(ui_keyboard_get_shown(ui));
+    EXPECT_THAT(take_reports(), ElementsAre(not_found));
 }
 
 TEST_P(Keyboards, TurnedOffItGivesTheInputBackAndCannotBeShown) {
