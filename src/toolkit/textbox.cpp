@@ -135,7 +135,9 @@ double TextBox::float_label(Painter& paint) {
     if (!ui_text.empty()) {
         ui_label_top = travel;
     } else if (ui_enable && !(ui_focus && ui_readonly)) {
-        animate(ui_label_top, ui_focus, travel);
+        // Floated higher than the travel, as after the padding shrank, it stays while focused.
+        const bool above = ui_focus && ui_effect && ui_label_top > travel;
+        if (!above) animate(ui_label_top, ui_focus, travel);
     }
     return std::min(base::finite_or(ui_label_top / travel, 1), 1.0);
 }

@@ -113,6 +113,18 @@ TEST_F(TextBoxes, TheLabelFloatsWithTheFocusOrAText) {
     EXPECT_EQ(box.ui_label_top, travel);
 }
 
+TEST_F(TextBoxes, AFloatedLabelStaysWhenItsTravelShrinks) {
+    ui_set_padding(ui, handle, 0, 6);
+    run(4);
+    const double raised = box.ui_label_top;
+    EXPECT_EQ(raised, 0.85 * ui.paint.line_height() + 6);
+    ui_set_padding(ui, handle, 0, 0);
+    run();
+    EXPECT_EQ(box.ui_label_top, raised);
+    press_at(nowhere);
+    EXPECT_EQ(box.ui_label_top, raised - 8);
+}
+
 TEST_F(TextBoxes, AStepEventHearsOfEachNewCharacterOnce) {
     int changes = 0;
     on_step = [&] { changes += ui_textbox_changed(ui, handle); };
