@@ -192,6 +192,15 @@ TEST_F(Ranges, OnlyADragIsHeldWithinTheLimits) {
     EXPECT_EQ(drag_to(900), 0);
 }
 
+TEST_F(Ranges, LimitsThatCrossStayOnTheTrack) {
+    ui_range_set_limit(ui, range, 150, 200);
+    run();
+    EXPECT_EQ(pixel(412, 108), 0x009688) << "the thumb stands at the right end";
+    EXPECT_EQ(pixel(300, 108), 0xFF4638);
+    EXPECT_EQ(pixel(430, 108), 0xFFFFFF) << "nothing is drawn past the end";
+    EXPECT_EQ(drag_to(200), 150);
+}
+
 struct Tabs : PictureTest {
     const Handle bar = ui_tab_create(ui, 100, 170, automatic, 30, automatic);
     const Handle pages[3] = {ui_item_add(ui, bar, "a").page, ui_item_add(ui, bar, "b").page,

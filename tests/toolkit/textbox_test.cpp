@@ -133,6 +133,24 @@ TEST_F(TextBoxes, AStepEventHearsOfEachNewCharacterOnce) {
     EXPECT_EQ(changes, 3);
 }
 
+TEST_F(PictureTest, ABoxNarrowerThanACharacterNeverShowsOne) {
+    const Handle box = ui_textbox_create(ui, 100, 100, 0, automatic, "");
+    ui_set_focus(ui, box, true);
+    const auto inked_right_of_the_caret = [this] {
+        const platform::Image picture = screenshot();
+        int inked = 0;
+        for (int y = 96; y < 125; ++y) {
+            for (int x = 103; x < 125; ++x) inked += picture.at(x, y).colour() != base::white;
+        }
+        return inked;
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        type("W");
+        EXPECT_EQ(inked_right_of_the_caret(), 0) << frame;
+    }
+    EXPECT_EQ(ui_get_text(ui, box), "WWW");
+}
+
 TEST_F(PictureTest, APasswordShowsDotsAndABlinkingCaret) {
     const Handle box = ui_textbox_create(ui, 100, 100, automatic, automatic, "");
     ui_textbox_set_password(ui, box, true);
