@@ -98,6 +98,26 @@ TEST_P(Keyboards, NoKeyStaysDownWhenThePointerMovesOn) {
     EXPECT_FALSE(runtime.input.any_key_held());
 }
 
+TEST_P(Keyboards, NoKeyStaysDownWhenItVanishesAtOnce) {
+    ui_textbox_set_maxchar(ui, box, 0);
+    ui.ui_keyboard->ui_effect = false;
+    const std::function<void()> ways[] = {
+        [&] { ui_keyboard_hide(ui); },
+        [&] { ui.ui_global_config->enable_keyboard = false; },
+    };
+    for (const auto& vanish : ways) {
+        ui.ui_global_config->enable_keyboard = true;
+        ui_keyboard_show(ui);
+        press_at(on(q));
+        release_at(on(q));
+        vanish();
+        run();
+        EXPECT_TRUE(runtime.input.held(Key::q));
+        run();
+        EXPECT_FALSE(runtime.input.any_key_held());
+    }
+}
+
 TEST_P(Keyboards, HoldsTheInputUntilAPressAboveHidesIt) {
     const Handle checkbox = ui_checkbox_create(ui, 0, 100, automatic, "");
     touch({layer});
