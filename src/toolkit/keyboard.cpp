@@ -123,10 +123,11 @@ std::optional<Cell> Keyboard::follow_pointer(Toolkit& ui, const KeyGrid& keys) {
 }
 
 bool Keyboard::over_target(Toolkit& ui) const {
-    // The hit test selects the target's font, and the labels are yet to be drawn.
+    // The hit test reports a target that is gone, or none, which counts as not under the pointer.
+    // It also selects the target's font, and the labels are yet to be drawn.
     platform::Pen& pen = ui.runtime.canvas.pen;
     const FontId font = pen.font;
-    const bool over = ui.find(ui_target) && ui_get_entered(ui, ui_target);
+    const bool over = ui_get_entered(ui, ui_target);
     pen.font = font;
     return over;
 }

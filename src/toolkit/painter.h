@@ -54,8 +54,10 @@ public:
 
     void rect(const Rect& area, Ink ink) { with(ink).fill_rect(area); }
     void outline(const Rect& area, Ink ink) { with(ink).outline_rect(area); }
-    void rounded(const Rect& area, double radius, Ink ink) {
-        with(ink).fill_rounded_rect(area, {radius, radius});
+    void rounded(const Rect& area, double radius, Ink ink) { rounded(area, {radius, radius}, ink); }
+    /// Each radius is cut to half the side along its axis.
+    void rounded(const Rect& area, Vec2 radii, Ink ink) {
+        with(ink).fill_rounded_rect(area, radii);
     }
     void circle(Vec2 centre, double radius, Ink ink) { with(ink).fill_circle(centre, radius); }
     void halo(Vec2 centre, double radius, Ink inner, Colour outer);

@@ -50,7 +50,8 @@ Vec2 Switch::knob_at(double place) const {
 void Switch::draw_track(Painter& paint, Colour colour) const {
     const auto [width, height] = box().size();
     const Rect track = Rect::around(box().centre(), {width - height / 2, 0.8 * height});
-    paint.rounded(track, track.height() / 2, colour);
+    // Corners that reach far along the track and, cut to its half height, all the way down.
+    paint.rounded(track, {0.75 * height, height}, colour);
 }
 
 void Switch::draw_knob(Painter& paint, double place, Colour colour, const Contact& contact) const {

@@ -13,6 +13,8 @@ using platform::Key;
 TextWindow::TextWindow(TextBox& box, Painter& paint, double width)
     : box_(box), paint_(paint), width_(width) {
     if (box.ui_alias_text.empty()) box.ui_alias_text = box.ui_text;
+    // Cut even when just made whole, or a box too narrow for one character shows the whole text
+    // for a frame after each edit.
     text_ = cut_to_fit(box.ui_alias_text, Keep::front);
 }
 

@@ -36,7 +36,9 @@ bool ui_textbox_set_password(Toolkit& ui, Handle control, bool password) {
 }
 
 bool ui_textbox_changed(Toolkit& ui, Handle control) {
-    auto* box = ui.require<TextBox>(control, __func__, Error::control_not_found);
+    // Any live record is asked, and only a text box can answer yes.
+    if (!ui.require(control, __func__)) return false;
+    auto* box = ui.find<TextBox>(control);
     return box && box->changed(ui.runtime.input);
 }
 
@@ -133,7 +135,9 @@ double TextBox::float_label(Painter& paint) {
     if (!ui_text.empty()) {
         ui_label_top = travel;
     } else if (ui_enable && !(ui_focus && ui_readonly)) {
-        animate(ui_label_top, ui_focus, travel);
+        // Floated higher than the travel, as after the padding shrank, it stays while focused.
+        const bool above = ui_focus && ui_effect && ui_label_top > travel;
+        if (!above) animate(ui_label_top, ui_focus, travel);
     }
     return std::min(base::finite_or(ui_label_top / travel, 1), 1.0);
 }

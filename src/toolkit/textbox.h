@@ -21,6 +21,7 @@ bool ui_textbox_set_acceptable(Toolkit& ui, Handle control, Acceptable set);
 bool ui_textbox_set_password(Toolkit& ui, Handle control, bool password);
 /// True on every other call while the last key was one that the focused box accepts and the last
 /// character typed does not end its text. Asked in a step event, it announces that frame's edit.
+/// Any other live record gives false, and no error.
 bool ui_textbox_changed(Toolkit& ui, Handle control);
 void ui_textbox_draw(Toolkit& ui, Handle control);
 

@@ -115,6 +115,17 @@ TEST_F(Toggles, ASwitchKnobSlidesButADisabledOneStandsAtItsEnd) {
     EXPECT_EQ(pixel(44, 11), 0x009688);
 }
 
+TEST_F(Toggles, ASwitchTrackRoundsOffFarAlongItsLength) {
+    const Handle toggle = ui_switch_create(ui, 100, 100, automatic, automatic, "");
+    ui_set_checked(ui, toggle, true);
+    run(5);
+    const int track = pixel(120, 110);
+    EXPECT_NE(track, 0xFFFFFF);
+    EXPECT_EQ(pixel(106, 110), track);
+    EXPECT_EQ(pixel(112, 103), 0xFFFFFF);
+    EXPECT_EQ(pixel(112, 118), 0xFFFFFF);
+}
+
 TEST_F(Toggles, ARadioButtonUnchecksOnlyItsGroup) {
     std::vector<Handle> radios;
     for (const double y : {0, 50, 100}) {
@@ -179,6 +190,15 @@ TEST_F(Ranges, OnlyADragIsHeldWithinTheLimits) {
     EXPECT_EQ(drag_to(0), 0);
     ui_range_set_max(ui, range, -3);
     EXPECT_EQ(drag_to(900), 0);
+}
+
+TEST_F(Ranges, LimitsThatCrossStayOnTheTrack) {
+    ui_range_set_limit(ui, range, 150, 200);
+    run();
+    EXPECT_EQ(pixel(412, 108), 0x009688) << "the thumb stands at the right end";
+    EXPECT_EQ(pixel(300, 108), 0xFF4638);
+    EXPECT_EQ(pixel(430, 108), 0xFFFFFF) << "nothing is drawn past the end";
+    EXPECT_EQ(drag_to(200), 150);
 }
 
 struct Tabs : PictureTest {

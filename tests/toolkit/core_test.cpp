@@ -113,10 +113,12 @@ TEST_F(Properties, EachKindHasItsOwn) {
     EXPECT_EQ(served(ui_tab_get_surface, 0), "78");
     EXPECT_EQ(served(ui_sidenav_apply, kinds[0]), "9");
     EXPECT_EQ(served(ui_range_set_limit, 1, 2), "6");
+    EXPECT_EQ(served(ui_textbox_changed), "123456789");
 
     ui_textbox_draw(ui, kinds[0]);
     ui_get_entered(ui, kinds[5]);
-    EXPECT_THAT(take_reports(), ElementsAre(not_found, "Control type not found!"));
+    ui_textbox_changed(ui, Handle::none);
+    EXPECT_THAT(take_reports(), ElementsAre(not_found, "Control type not found!", not_found));
 }
 
 TEST_F(Properties, AreStoredAsGiven) {

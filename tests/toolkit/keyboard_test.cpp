@@ -98,6 +98,26 @@ TEST_P(Keyboards, NoKeyStaysDownWhenThePointerMovesOn) {
     EXPECT_FALSE(runtime.input.any_key_held());
 }
 
+TEST_P(Keyboards, NoKeyStaysDownWhenItVanishesAtOnce) {
+    ui_textbox_set_maxchar(ui, box, 0);
+    ui.ui_keyboard->ui_effect = false;
+    const std::function<void()> ways[] = {
+        [&] { ui_keyboard_hide(ui); },
+        [&] { ui.ui_global_config->enable_keyboard = false; },
+    };
+    for (const auto& vanish : ways) {
+        ui.ui_global_config->enable_keyboard = true;
+        ui_keyboard_show(ui);
+        press_at(on(q));
+        release_at(on(q));
+        vanish();
+        run();
+        EXPECT_TRUE(runtime.input.held(Key::q));
+        run();
+        EXPECT_FALSE(runtime.input.any_key_held());
+    }
+}
+
 TEST_P(Keyboards, HoldsTheInputUntilAPressAboveHidesIt) {
     const Handle checkbox = ui_checkbox_create(ui, 0, 100, automatic, "");
     touch({layer});
@@ -111,6 +131,16 @@ TEST_P(Keyboards, HoldsTheInputUntilAPressAboveHidesIt) {
     EXPECT_NEAR(ui.ui_keyboard->ui_top, 0.6, 1e-9);
     click_overlay({15, 115});
     EXPECT_TRUE(ui_get_checked(ui, checkbox));
+    EXPECT_THAT(take_reports(), ElementsAre(not_found)) << "the sliding keyboard has no target";
+}
+
+TEST_P(Keyboards, AsksAfterATargetThatIsGoneAndHidesOnAPressAbove) {
+    ui_destroy(ui, box);
+    run();
+    EXPECT_TRUE(ui_keyboard_get_shown(ui));
+    click_overlay({30, 30});
+    EXPECT_FALSE(ui_keyboard_get_shown(ui));
+    EXPECT_THAT(take_reports(), ElementsAre(not_found));
 }
 
 TEST_P(Keyboards, TurnedOffItGivesTheInputBackAndCannotBeShown) {

@@ -75,6 +75,14 @@ TEST_F(Selects, GivesTheInputBackWhenEmptiedOrDestroyed) {
     EXPECT_TRUE(reacts(bystander));
 }
 
+TEST_F(Selects, AListThatThePointerCannotReachClosesAtOnce) {
+    ui_set_size(ui, select, -30, 20);
+    ui_set_focus(ui, select, true);
+    tap(Key::enter);
+    EXPECT_FALSE(is_open());
+    EXPECT_TRUE(reacts(bystander));
+}
+
 struct Drawers : PopupTest {
     static constexpr Vec2 icon{12, 12};
     const Handle bystander = add_bystander();

@@ -113,12 +113,42 @@ TEST_F(TextBoxes, TheLabelFloatsWithTheFocusOrAText) {
     EXPECT_EQ(box.ui_label_top, travel);
 }
 
+TEST_F(TextBoxes, AFloatedLabelStaysWhenItsTravelShrinks) {
+    ui_set_padding(ui, handle, 0, 6);
+    run(4);
+    const double raised = box.ui_label_top;
+    EXPECT_EQ(raised, 0.85 * ui.paint.line_height() + 6);
+    ui_set_padding(ui, handle, 0, 0);
+    run();
+    EXPECT_EQ(box.ui_label_top, raised);
+    press_at(nowhere);
+    EXPECT_EQ(box.ui_label_top, raised - 8);
+}
+
 TEST_F(TextBoxes, AStepEventHearsOfEachNewCharacterOnce) {
     int changes = 0;
     on_step = [&] { changes += ui_textbox_changed(ui, handle); };
     type("abc");
     run(5);
     EXPECT_EQ(changes, 3);
+}
+
+TEST_F(PictureTest, ABoxNarrowerThanACharacterNeverShowsOne) {
+    const Handle box = ui_textbox_create(ui, 100, 100, 0, automatic, "");
+    ui_set_focus(ui, box, true);
+    const auto inked_right_of_the_caret = [this] {
+        const platform::Image picture = screenshot();
+        int inked = 0;
+        for (int y = 96; y < 125; ++y) {
+            for (int x = 103; x < 125; ++x) inked += picture.at(x, y).colour() != base::white;
+        }
+        return inked;
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        type("W");
+        EXPECT_EQ(inked_right_of_the_caret(), 0) << frame;
+    }
+    EXPECT_EQ(ui_get_text(ui, box), "WWW");
 }
 
 TEST_F(PictureTest, APasswordShowsDotsAndABlinkingCaret) {
