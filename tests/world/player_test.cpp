@@ -102,6 +102,21 @@ TEST(Looks, FollowTheClassAndTheAim) {
     }
 }
 
+TEST(Looks, WithoutAClassTheHandIsEmptyWhileTheWeaponIndexIsZero) {
+    const std::pair<double, SpriteId> cases[] = {
+        {0, sprite::spr_no_weapon},
+        {2, sprite::spr_wizard_init_staff},
+    };
+    for (const auto& [weapon_equip, weapon] : cases) {
+        SoloGame game;
+        game.enter_arena(wizard);
+        game.sheet().character = none;
+        game.sheet().weapon_equip = weapon_equip;
+        game.run(2);
+        EXPECT_EQ(published(game, "weapon_sprite"), to_number(weapon)) << weapon_equip;
+    }
+}
+
 TEST(Looks, TheFirstWeaponPublishedIsNone) {
     // Sprite 0 is the egg, which every other client would draw in the newcomer's hand.
     for (const CharacterClass character : {none, barbarian}) {
