@@ -102,6 +102,19 @@ TEST(Looks, FollowTheClassAndTheAim) {
     }
 }
 
+TEST(Looks, ANewClassReachesTheWeaponAtOnceAndTheBodyAStepLater) {
+    SoloGame game;
+    game.enter_arena(wizard);
+    game.point_at(game.player().position + Vec2{90, 0});
+    game.run();
+    game.sheet().character = paladin;
+    game.run();
+    EXPECT_EQ(game.player().sprite_index, sprite::spr_wizard_idle_right);
+    game.run();
+    EXPECT_EQ(game.player().sprite_index, sprite::spr_paladin_idle_right);
+    EXPECT_EQ(published(game, "weapon_sprite"), to_number(sprite::spr_paladin_init_sword));
+}
+
 TEST(Looks, WithoutAClassTheHandIsEmptyWhileTheWeaponIndexIsZero) {
     const std::pair<double, SpriteId> cases[] = {
         {0, sprite::spr_no_weapon},
