@@ -46,6 +46,19 @@ TEST(Walking, StopsAtAnObstacleToThePixelAndOppositeKeysCancel) {
     EXPECT_EQ(game.player().position - start, (Vec2{13, -20}));
 }
 
+TEST(Walking, GoesRoundACornerMetAslant) {
+    SoloGame game;
+    game.enter_arena(wizard);
+    const Vec2 start = game.player().position;
+    const Rect box = game.player().box();
+    game.stage().create(Object::wall, {box.right + 3, box.bottom + 3})->mask = Rect{0, 0, 200, 200};
+    game.press(Key::d);
+    game.press(Key::s);
+    game.run(10);
+    EXPECT_EQ(game.player().position.x - start.x, 50);
+    EXPECT_LT(game.player().position.y - start.y, 5);
+}
+
 TEST(Walking, GoesOnUnchangedWhileTyping) {
     SoloGame game;
     game.enter_arena(wizard);
