@@ -46,6 +46,19 @@ TEST(Walking, StopsAtAnObstacleToThePixelAndOppositeKeysCancel) {
     EXPECT_EQ(game.player().position - start, (Vec2{13, -20}));
 }
 
+TEST(Walking, GoesRoundACornerMetAslant) {
+    SoloGame game;
+    game.enter_arena(wizard);
+    const Vec2 start = game.player().position;
+    const Rect box = game.player().box();
+    game.stage().create(Object::wall, {box.right + 3, box.bottom + 3})->mask = Rect{0, 0, 200, 200};
+    game.press(Key::d);
+    game.press(Key::s);
+    game.run(10);
+    EXPECT_EQ(game.player().position.x - start.x, 50);
+    EXPECT_LT(game.player().position.y - start.y, 5);
+}
+
 TEST(Walking, GoesOnUnchangedWhileTyping) {
     SoloGame game;
     game.enter_arena(wizard);
@@ -99,6 +112,34 @@ TEST(Looks, FollowTheClassAndTheAim) {
         EXPECT_EQ(published(game, "weapon_sprite"), each.weapon);
         EXPECT_EQ(published(game, "other_xscale"), each.xscale);
         EXPECT_EQ(published(game, "other_xoffset"), each.xscale * 8);
+    }
+}
+
+TEST(Looks, ANewClassReachesTheWeaponAtOnceAndTheBodyAStepLater) {
+    SoloGame game;
+    game.enter_arena(wizard);
+    game.point_at(game.player().position + Vec2{90, 0});
+    game.run();
+    game.sheet().character = paladin;
+    game.run();
+    EXPECT_EQ(game.player().sprite_index, sprite::spr_wizard_idle_right);
+    game.run();
+    EXPECT_EQ(game.player().sprite_index, sprite::spr_paladin_idle_right);
+    EXPECT_EQ(published(game, "weapon_sprite"), to_number(sprite::spr_paladin_init_sword));
+}
+
+TEST(Looks, WithoutAClassTheHandIsEmptyWhileTheWeaponIndexIsZero) {
+    const std::pair<double, SpriteId> cases[] = {
+        {0, sprite::spr_no_weapon},
+        {2, sprite::spr_wizard_init_staff},
+    };
+    for (const auto& [weapon_equip, weapon] : cases) {
+        SoloGame game;
+        game.enter_arena(wizard);
+        game.sheet().character = none;
+        game.sheet().weapon_equip = weapon_equip;
+        game.run(2);
+        EXPECT_EQ(published(game, "weapon_sprite"), to_number(weapon)) << weapon_equip;
     }
 }
 

@@ -15,10 +15,8 @@ class Keeper final : public Actor {
 public:
     using Actor::Actor;
 
-    void on_create() override {
-        world_.sheet = load_sheet(world_.client.storage);
-        update_totals();
-    }
+    /// The bonuses and the totals come with the first step.
+    void on_create() override { world_.sheet = load_sheet(world_.client.storage); }
 
     void on_key_held(Key key) override {
         if (key < Key::numpad2 || key > Key::numpad4) return;
@@ -32,15 +30,10 @@ public:
             world_.create_shared(Object::fx_level_up, world_.player()->position,
                                  client::is_onetime);
         }
-        update_totals();
+        apply_equipment(sheet);
+        sheet.compute_totals();
         save_progress(world_);
         sheet.lvl = std::min(sheet.lvl, max_level);
-    }
-
-private:
-    void update_totals() {
-        apply_equipment(world_.sheet);
-        world_.sheet.compute_totals();
     }
 };
 

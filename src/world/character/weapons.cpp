@@ -34,7 +34,9 @@ std::optional<SpriteId> class_weapon(const CharacterSheet& sheet) {
         case CharacterClass::paladin: return at_level(swords, sheet.wep_paladin);
         case CharacterClass::archer: return at_level(bows, sheet.wep_archer);
         case CharacterClass::barbarian: return at_level(axes, sheet.wep_barbarian);
-        case CharacterClass::none: break;
+        case CharacterClass::none:
+            if (sheet.weapon_equip == 0) return spr_no_weapon;
+            break;
     }
     return std::nullopt;
 }

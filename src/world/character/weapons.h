@@ -7,8 +7,9 @@
 
 namespace world {
 
-/// The weapon of the sheet's class at that class's weapon level. Nothing without a class, or for a
-/// level that has no weapon.
+/// The weapon of the sheet's class at that class's weapon level, or the empty hand for a player
+/// without a class whose weapon index is 0. Nothing where neither gives one: the hand keeps what it
+/// held.
 std::optional<platform::SpriteId> class_weapon(const CharacterSheet& sheet);
 
 }  // namespace world

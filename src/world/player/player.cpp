@@ -129,13 +129,14 @@ private:
 
     void choose_sprites() {
         const CharacterSheet& sheet = world_.sheet;
-        const Body& body = bodies[static_cast<int>(sheet.character)];
         const bool right = points_right(direction());
         if (walking_.any_key_held() || world_.sticks.walk.held()) {
-            sprite_index = right ? body.rr : body.rl;
+            sprite_index = right ? body_.rr : body_.rl;
         } else {
-            sprite_index = right ? body.ir : body.il;
+            sprite_index = right ? body_.ir : body_.il;
         }
+        // A new class shows in the body from the next step on, and in the weapon at once.
+        body_ = bodies[static_cast<int>(sheet.character)];
         weapon_sprite_ = class_weapon(sheet).value_or(weapon_sprite_);
     }
 
@@ -210,6 +211,7 @@ private:
     PlayerBroadcast broadcast_{.other_fx1_sprite = to_number(spr_fx_admin_crown),
                                .other_fx2_sprite = to_number(spr_fx_green_flare)};
     std::string name_self_;
+    Body body_ = bodies[static_cast<int>(CharacterClass::none)];
     SpriteId other_sprite_ = spr_egg;
     SpriteId weapon_sprite_ = spr_no_weapon;
     Vec2 draw_scale_{1, 1};
