@@ -15,6 +15,7 @@ void inventory_add(Slots& slots, ItemId kind) {
 
     if (Slot* slot = std::ranges::find_if(slots, &Slot::empty); slot != slots.end()) {
         slot->item = kind;
+        // Not one more: an empty slot keeps whatever count it was left with, even a save's.
         slot->item_stack = 1;
     }
 }

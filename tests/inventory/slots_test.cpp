@@ -18,7 +18,9 @@ constexpr ItemId bone{3};
 TEST(Placement, GoesToItsKindElseToTheFirstEmptySlot) {
     Slots slots;
     slots[0] = {bone, 1};
+    // Counts left behind by emptied slots, or by a save, give no unit and take none.
     slots[1].item_stack = -4;
+    slots[2].item_stack = 5;
     slots[8] = slots[9] = {ItemId{7}, 999};
 
     inventory_add(slots, ItemId{7});
@@ -30,6 +32,10 @@ TEST(Placement, GoesToItsKindElseToTheFirstEmptySlot) {
     EXPECT_EQ(slots[1].item, leaf);
     EXPECT_EQ(slots[1].item_stack, 1);
     EXPECT_TRUE(slots[2].empty());
+
+    inventory_add(slots, ItemId{4});
+    EXPECT_EQ(slots[2].item, ItemId{4});
+    EXPECT_EQ(slots[2].item_stack, 1);
 }
 
 TEST(Placement, FindsNoPlaceInAFullInventory) {
