@@ -105,6 +105,35 @@ TEST_F(LoginTest, ANameWithoutAnAccountIsAGuestOnlyWhereGuestsAreAllowed) {
     EXPECT_THAT(notices, ElementsAre(logged_in_notice));
 }
 
+TEST_F(LoginTest, APressBeforeTheAnswerIsInOnlyWaitsForIt) {
+    sign_up("alice");
+    fill(login, "login.password", "secret");
+    // The name reaches the box in the frame of the press.
+    set.engine.text_boxes.wle_textbox_select_all(login.find("login.username"));
+    runtime.input.typed_text = "alice";
+    press_login();
+    EXPECT_FALSE(client.connection.orx_info_isloggedin());
+    EXPECT_EQ(login_error(), "");
+
+    press_login();
+    EXPECT_THAT(notices, ElementsAre(logged_in_notice));
+}
+
+TEST_F(LoginTest, ARefusalForWantOfAnAccountEndsWithTheConnection) {
+    sign_up("alice");
+    enter("nobody", "secret");
+    press_login();
+    EXPECT_EQ(login_error(), "You must login with an account.");
+
+    // No account check can end while the service is away, and none would let a press through.
+    service.stop();
+    settle();
+    service.restart();
+    enter("alice", "secret");
+    press_login();
+    EXPECT_THAT(notices, ElementsAre(logged_in_notice));
+}
+
 TEST_F(LoginTest, ARegistrationLogsInEvenWithANameThatWasJustRefused) {
     enter("alice", "secret");
     press_login();
