@@ -56,6 +56,7 @@ void LoginWindow::name_changed(std::string_view name) {
 }
 
 void LoginWindow::XHandler_login() {
+    if (attempt_ == Attempt::refused && !client_.connection.is_open()) attempt_ = Attempt::none;
     if (attempt_ != Attempt::none) return;
     attempt_ = Attempt::made;
     if (auto* label = element(error_label)) label->text.clear();
@@ -76,6 +77,7 @@ void LoginWindow::XHandler_login() {
         if (answer == 1) client_.accounts.orx_login_set_password(password->text);
         client_.accounts.orx_login_execute(client::window_finish_marker);
     } else {
+        attempt_ = Attempt::refused;
         XOrx_login_error("You must login with an account.", true);
     }
 }

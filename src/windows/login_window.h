@@ -47,6 +47,9 @@ private:
         connecting,
         /// Ends with the login result, or with the check of a changed name.
         made,
+        /// Refused for want of an account, without a request. Ends with the check of a changed
+        /// name, which needs a connection: without one, the next press is an attempt again.
+        refused,
     };
 
     int has_account(std::string_view name);

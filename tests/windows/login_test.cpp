@@ -105,6 +105,44 @@ TEST_F(LoginTest, ANameWithoutAnAccountIsAGuestOnlyWhereGuestsAreAllowed) {
     EXPECT_THAT(notices, ElementsAre(logged_in_notice));
 }
 
+TEST_F(LoginTest, APressBeforeTheAnswerIsInOnlyWaitsForIt) {
+    sign_up("alice");
+    login.orx_show_set_allowguest(1);
+    // The first name reaches the box in the frame of the press, the second without an edit, as a
+    // document's own text would. Neither has been asked about before.
+    for (const auto& [name, typed, guest] :
+         {std::tuple{"visitor", true, true}, {"alice", false, false}}) {
+        set.engine.text_boxes.wle_textbox_select_all(login.find("login.username"));
+        if (typed) {
+            runtime.input.typed_text = name;
+        } else {
+            login.element("login.username")->text = name;
+        }
+        press_login();
+        EXPECT_FALSE(client.connection.orx_info_isloggedin()) << name;
+        EXPECT_EQ(login_error(), "") << name;
+        EXPECT_EQ(login.element("login.password")->box().empty(), guest) << name;
+    }
+    fill(login, "login.password", "secret");
+    press_login();
+    EXPECT_THAT(notices, ElementsAre(logged_in_notice));
+}
+
+TEST_F(LoginTest, ARefusalForWantOfAnAccountEndsWithTheConnection) {
+    sign_up("alice");
+    enter("nobody", "secret");
+    press_login();
+    EXPECT_EQ(login_error(), "You must login with an account.");
+
+    // No account check can end while the service is away, and none would let a press through.
+    service.stop();
+    settle();
+    service.restart();
+    enter("alice", "secret");
+    press_login();
+    EXPECT_THAT(notices, ElementsAre(logged_in_notice));
+}
+
 TEST_F(LoginTest, ARegistrationLogsInEvenWithANameThatWasJustRefused) {
     enter("alice", "secret");
     press_login();
@@ -116,6 +154,24 @@ TEST_F(LoginTest, ARegistrationLogsInEvenWithANameThatWasJustRefused) {
     submit_registration({"alice", "alice@example.org", "secret", "secret"});
     EXPECT_FALSE(registration.is_open() || login.is_open());
     EXPECT_THAT(notices, ElementsAre(logged_in_notice));
+}
+
+TEST_F(LoginTest, ANameJustRegisteredHasAnAccountAlsoInLaterLogins) {
+    login.orx_show_set_allowguest(1);
+    enter("alice", "");
+    click_on(login, "login.register");
+    settle();
+    submit_registration({"alice", "alice@example.org", "secret", "secret"});
+    client.orx_logout();
+    settle();
+
+    // The client still holds the answer from before the registration: no account.
+    open_login();
+    enter("alice", "secret");
+    EXPECT_FALSE(login.element("login.password")->box().empty());
+    press_login();
+    EXPECT_EQ(login_error(), "");
+    EXPECT_THAT(notices, ElementsAre(logged_in_notice, logged_in_notice));
 }
 
 TEST_F(LoginTest, ARegistrationLinksTheTwoWindowsOnlyUntilItSucceeds) {

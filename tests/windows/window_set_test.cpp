@@ -60,11 +60,14 @@ TEST_F(WindowSetTest, ListsShowWhatTheServiceHoldsWhateverItsTextsContain) {
     rig.settle();
 
     ListWindows& lists = set.lists;
+    lists.highscore.load();
+    const layout::Element& title = *lists.highscore.element("highscores.title");
+    const double placeholder_width = title[layout::Property::content_w];
     lists.orx_show_highscore(7);
     lists.orx_show_achievements();
     lists.orx_show_statistics();
     lists.orx_show_friends();
-    EXPECT_EQ(lists.highscore.element("highscores.title")->text, "Top <Players>");
+    EXPECT_EQ(title.text, "Top <Players>");
     EXPECT_THAT(labels(rig, lists.highscore, "highscores"),
                 ElementsAre("alice", "12", "bobby", "2.50"));
     EXPECT_THAT(labels(rig, lists.achievements, "achievements"),
@@ -74,6 +77,7 @@ TEST_F(WindowSetTest, ListsShowWhatTheServiceHoldsWhateverItsTextsContain) {
 
     other.client.orx_logout();
     rig.settle();
+    EXPECT_GT(title[layout::Property::content_w], placeholder_width) << "measured again";
     set.orx_show_set_constant("txt_offline", "away");
     lists.orx_show_friends();
     EXPECT_THAT(labels(rig, lists.friends, "friends"), ElementsAre("bobby", "away"));
