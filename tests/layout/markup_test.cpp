@@ -94,6 +94,7 @@ TEST(Markup, ReadsTags) {
          "canvas'end'(label'a b ')(arrow)"},
         {"<button>\n\t @txt_login</button>", "button'Login'"},
         {R"(<label>\@a \<\>\/\\\[\]\, \n</label>)", R"(label'@a <>/\[], \n')"},
+        {R"(<label> \\@a</label>)", R"(label'\@a')"},
         {"<label>a/b<label/>", "label'ab'"},
         {"<label name[a, b c]></label>", "label#bc"},
         {"<canvas><label style[one, two]/><label style[one]></label></canvas>",
@@ -160,8 +161,10 @@ TEST(Markup, EndsInTheErrorBoxOnAFault) {
 }
 
 TEST(Markup, ShowsEscapedTextsAsTheyAre) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"</label>[a],\\", "</label>[a],\\"}, {"@home", "@home"}, {" \n\t@a@b", "@a@b"}};
+    const std::pair<const char*, const char*> cases[] = {{"</label>[a],\\", "</label>[a],\\"},
+                                                         {"@home", "@home"},
+                                                         {" \n\t@a@b", "@a@b"},
+                                                         {"\\@home", "\\@home"}};
     WindowRig rig;
     for (const auto& [given, shown] : cases) {
         rig.load("<label name[a]>" + escape_markup(given) + "</label>");

@@ -80,10 +80,11 @@ void apply_parameter(Elements& elements, ElementId id, std::string_view paramete
     }
 }
 
-std::string element_text(std::string_view written, const Constants* constants) {
+std::string element_text(std::string_view written, const Constants* constants,
+                         bool starts_literally) {
     written.remove_prefix(std::min(written.find_first_not_of(' '), written.size()));
     if (written.starts_with('@')) return wle_parse_value(written, constants).to_text();
-    if (written.starts_with("\\@")) written.remove_prefix(1);
+    if (written.starts_with("\\@") && !starts_literally) written.remove_prefix(1);
     return std::string(written);
 }
 

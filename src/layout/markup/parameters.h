@@ -17,6 +17,9 @@ void apply_parameter(Elements& elements, ElementId id, std::string_view paramete
                      std::string_view value, const StyleMap& styles, const Constants* constants);
 
 /// The text that stands before a closing tag, or the constant it names. Throws `MarkupError`.
-std::string element_text(std::string_view written, const Constants* constants);
+/// A text that starts literally was written with an escaped backslash before any "@" it begins
+/// with.
+std::string element_text(std::string_view written, const Constants* constants,
+                         bool starts_literally = false);
 
 }  // namespace layout

@@ -11,6 +11,10 @@ bool needs_escape(char c) {
     return std::string_view("<>/\\[],").find(c) != std::string_view::npos;
 }
 
+bool is_blank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
 class TagReader {
 public:
     TagReader(Elements& elements, std::string_view source, const StyleMap& styles,
@@ -47,7 +51,11 @@ private:
             case ',':
             case ']': end_value(c == ']'); break;
             case '\\':
-                if (at_ + 1 < source_.size() && needs_escape(source_[at_ + 1])) ++at_;
+                if (at_ + 1 < source_.size() && needs_escape(source_[at_ + 1])) {
+                    ++at_;
+                    // An escaped backslash that starts a text is no escape of the "@" after it.
+                    if (reading_ == Reading::text && is_blank(text_)) text_starts_literally_ = true;
+                }
                 [[fallthrough]];
             default: collect(source_[at_]);
         }
@@ -129,6 +137,7 @@ private:
         }
         tag_name_.clear();
         text_.clear();
+        text_starts_literally_ = false;
         form_ = Form::opening;
         reading_ = Reading::text;
     }
@@ -148,7 +157,7 @@ private:
             throw MarkupError("OXWLS: Wrong closing tag for '", open_name, "': ", tag_name_, "'",
                               whereabouts(150), " (2)");
         }
-        elements_[open_.back()].text = element_text(text_, constants_);
+        elements_[open_.back()].text = element_text(text_, constants_, text_starts_literally_);
         leave_element();
     }
 
@@ -186,6 +195,7 @@ private:
     std::string value_;
     /// Since the end of the last tag.
     std::string text_;
+    bool text_starts_literally_ = false;
 
     ElementId current_ = ElementId::none;
     std::vector<ElementId> open_;
