@@ -51,8 +51,12 @@ bool is_outside_room(const Rect& box, const platform::Rooms& rooms) {
 
 void Painter::draw_tree(ElementId root, Cull cull) {
     const auto entries = elements_.subtree(root);
-    for (std::size_t i = 0; i < entries.size();) {
-        const auto [id, skip] = entries[i];
+    if (!entries.empty()) draw_subtree(entries, 0, cull);
+}
+
+void Painter::draw_subtree(std::span<const SubtreeEntry> list, std::size_t first, Cull cull) {
+    for (std::size_t i = first; i < list[first].winskip;) {
+        const auto [id, skip] = list[i];
         const Rect box = rounded(elements_[id].box());
         const bool culled =
             cull == Cull::outside_room && (box.empty() || is_outside_room(box, runtime_.rooms));
