@@ -154,7 +154,8 @@ void Painter::draw_scroll_box(const Element& element, const Rect& box) {
     if (!band.empty()) canvas_.draw_surface_part(element.surface, band, box.top_left());
 
     canvas_.pen.colour = base::black;
-    canvas_.pen.alpha = (element.is(drag_scroll) ? 0.2 : 0.1) * element[alpha];
+    // Twice as dark while the bar is dragged.
+    canvas_.pen.alpha = (0.1 + 0.1 * element[drag_scroll]) * element[alpha];
     canvas_.fill_rect(track);
     const double view = std::abs(box.height());
     if (element[content_h] > view) {
