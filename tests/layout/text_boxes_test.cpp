@@ -137,6 +137,8 @@ TEST(TextBox, PassesTheFocusAlongItsChain) {
     rig["hidden"].set_link(next_enter, rig.id("hidden"));
     rig.tap(Key::enter);
     EXPECT_EQ(rig.engine.text_boxes.focus_item, rig.id("hidden"));
+    rig.engine.text_boxes.wle_focus(ElementId{999});
+    EXPECT_EQ(rig.engine.text_boxes.focus_item, ElementId::none);
 }
 
 TEST(TextBox, WorksWithAnOnScreenKeyboard) {
