@@ -87,6 +87,19 @@ TEST(ScrollBox, ShowsAndStepsItsContentHoweverDeepTheBoxesNest) {
                 ElementsAre("leaf mouse-hover", "leaf mouse-press", "leaf !mouse-press"));
 }
 
+TEST(ScrollBox, RaisesTheEventsOfItsContentBeforeThoseOfWhatFollowsIt) {
+    WindowRig rig;
+    rig.load(
+        "<canvas property[overlapping=1]><scrollbox name[outer] style[box]><scrollbox "
+        "name[inner] style[box]><canvas name[leaf] style[box]/></scrollbox></scrollbox><canvas "
+        "name[after] style[box]/></canvas>",
+        "box:{width:100;height:100;}");
+    rig.point_at({5, 5});
+    rig.run();
+    EXPECT_THAT(rig.take_events(), ElementsAre("outer mouse-hover", "inner mouse-hover",
+                                               "leaf mouse-hover", "after mouse-hover"));
+}
+
 TEST(ScrollBox, SizesItsThumbByItsContent) {
     for (const auto& [rows, thumb] : {std::pair{10, 40}, {50, 16}, {1, 200}}) {
         EXPECT_EQ(ListRig(rows)["list"][scrollbar_height], thumb);
