@@ -57,19 +57,28 @@ bool Stepper::step_window(ElementId root, Vec2 pointer) {
 }
 
 void Stepper::count_moving() {
+    const auto is_moving = [&](SubtreeEntry entry) {
+        return tweens_.is_moving(elements_[entry.id]);
+    };
+    // Most steps have no such tween, and then no tree of the window has one.
+    moving_before_.clear();
+    if (std::ranges::none_of(entries_, is_moving)) return;
     moving_before_.resize(entries_.size() + 1);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const bool moving = tweens_.is_moving(elements_[entries_[i].id]);
-        moving_before_[i + 1] = moving_before_[i] + (moving ? 1 : 0);
+        moving_before_[i + 1] = moving_before_[i] + (is_moving(entries_[i]) ? 1 : 0);
     }
+}
+
+bool Stepper::holds_moving(std::size_t first) const {
+    return !moving_before_.empty() &&
+           moving_before_[entries_[first].winskip] > moving_before_[first];
 }
 
 void Stepper::begin_walk(Level& level, std::size_t first) {
     level.next_entry = first;
     level.walk_end = entries_[first].winskip;
     Element& tree = elements_[entries_[first].id];
-    level.needs_layout =
-        tree.is(content_changed) || moving_before_[level.walk_end] > moving_before_[first];
+    level.needs_layout = tree.is(content_changed) || holds_moving(first);
     // A text keeps the flag until it has been measured.
     if (!tree.shows_text()) tree[content_changed] = 0;
 }

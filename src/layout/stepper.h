@@ -49,6 +49,8 @@ private:
     };
 
     void count_moving();
+    /// Whether the tree of that entry held a tween that moves when the step began.
+    bool holds_moving(std::size_t first) const;
     void begin_walk(Level& level, std::size_t first);
     void visit_next(Level& level);
     /// Draws the child that was walked, and begins the walk of the next one that is to be
@@ -66,7 +68,7 @@ private:
     Painter& painter_;
     std::span<const SubtreeEntry> entries_;
     /// For each entry, how many before it had a tween that moves them when the step began, so
-    /// that any tree of the window can tell at once whether it holds one.
+    /// that any tree of the window can tell at once whether it holds one. Empty when none had.
     std::vector<std::uint32_t> moving_before_;
     std::vector<Level> levels_;
 };
