@@ -45,8 +45,11 @@ void draw_background_sprite(const Element& element, const Rect& area, Canvas& ca
                             const platform::Sprites& sprites) {
     const auto sprite = platform::to_id<platform::SpriteId>(element[background_sprite]);
     if (!sprites.find(sprite) || area.empty()) return;
-    const Rect part = sprite_part(SpriteFill{base::nearest(element[background_sprite_fill])},
-                                  sprites.size(sprite), area.size());
+    // Only the whole numbers of the ways name one.
+    const double fill = element[background_sprite_fill];
+    if (fill != std::trunc(fill)) return;
+    const Rect part =
+        sprite_part(SpriteFill{base::nearest(fill)}, sprites.size(sprite), area.size());
     if (part.empty()) return;
     canvas.draw_sprite_part(sprite, 0, part, area.top_left(),
                             {.scale = area.size() / part.size(), .alpha = canvas.pen.alpha});

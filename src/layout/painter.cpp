@@ -51,8 +51,12 @@ bool is_outside_room(const Rect& box, const platform::Rooms& rooms) {
 
 void Painter::draw_tree(ElementId root, Cull cull) {
     const auto entries = elements_.subtree(root);
-    for (std::size_t i = 0; i < entries.size();) {
-        const auto [id, skip] = entries[i];
+    if (!entries.empty()) draw_subtree(entries, 0, cull);
+}
+
+void Painter::draw_subtree(std::span<const SubtreeEntry> list, std::size_t first, Cull cull) {
+    for (std::size_t i = first; i < list[first].winskip;) {
+        const auto [id, skip] = list[i];
         const Rect box = rounded(elements_[id].box());
         const bool culled =
             cull == Cull::outside_room && (box.empty() || is_outside_room(box, runtime_.rooms));
@@ -150,7 +154,8 @@ void Painter::draw_scroll_box(const Element& element, const Rect& box) {
     if (!band.empty()) canvas_.draw_surface_part(element.surface, band, box.top_left());
 
     canvas_.pen.colour = base::black;
-    canvas_.pen.alpha = (element.is(drag_scroll) ? 0.2 : 0.1) * element[alpha];
+    // Twice as dark while the bar is dragged.
+    canvas_.pen.alpha = (0.1 + 0.1 * element[drag_scroll]) * element[alpha];
     canvas_.fill_rect(track);
     const double view = std::abs(box.height());
     if (element[content_h] > view) {

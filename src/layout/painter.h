@@ -27,6 +27,8 @@ public:
           text_boxes_(text_boxes) {}
 
     void draw_tree(ElementId root, Cull cull);
+    /// The subtree whose entry is `first` in a list of another's.
+    void draw_subtree(std::span<const SubtreeEntry> list, std::size_t first, Cull cull);
 
 private:
     void draw_element(ElementId id, const Rect& box);

@@ -38,13 +38,15 @@ void TextEditor::del(bool held) {
 }
 
 void TextEditor::left(bool held, bool selecting) {
-    if (acts(held, rp_left, rp_left_count)) select(first() - 1, second());
-    if (held && !selecting) select(first(), first());
+    if (!acts(held, rp_left, rp_left_count)) return;
+    select(first() - 1, second());
+    if (!selecting) select(first(), first());
 }
 
 void TextEditor::right(bool held, bool selecting) {
-    if (acts(held, rp_right, rp_right_count)) select(first(), second() + 1);
-    if (held && !selecting) select(second(), second());
+    if (!acts(held, rp_right, rp_right_count)) return;
+    select(first(), second() + 1);
+    if (!selecting) select(second(), second());
 }
 
 void TextEditor::point_at(int position, bool selecting) {

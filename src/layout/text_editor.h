@@ -20,6 +20,8 @@ public:
     // Each is called once a step, and acts when the key goes down or repeats.
     void backspace(bool held);
     void del(bool held);
+    /// A move that is not `selecting` collapses the selection at the new caret; between the moves
+    /// of a held key the selection stays as it is.
     void left(bool held, bool selecting);
     void right(bool held, bool selecting);
 

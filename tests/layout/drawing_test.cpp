@@ -53,6 +53,14 @@ TEST(Drawing, PutsEachLayerWhereItBelongs) {
          217, base::black},
         {"<canvas style[box] property[border-size=1e18,drop-shadow=1,drop-shadow-spread=1e18]/>",
          900, blue},
+        {"<canvas style[box] "
+         "property[drop-shadow=1,drop-shadow-intensity=1,drop-shadow-color=255,drop-shadow-spread="
+         "1000]/>",
+         450, base::red},
+        {"<canvas style[box] "
+         "property[drop-shadow=1,drop-shadow-intensity=1,drop-shadow-color=255,drop-shadow-spread="
+         "1000]/>",
+         600, base::black},
         {"<canvas style[box,sprite]/>", 105, green},
         {"<canvas style[box,sprite]/>", 115, base::yellow},
         {"<canvas style[box,sprite] property[background-sprite-fill=crop]/>", 115, green},
@@ -61,6 +69,10 @@ TEST(Drawing, PutsEachLayerWhereItBelongs) {
         {"<canvas style[box,sprite] property[background-sprite-fill=scale,width=400]/>", 135,
          green},
         {"<canvas style[box,sprite] property[background-sprite-fill=7]/>", 115, base::red},
+        {"<canvas style[box,sprite] property[background-sprite-fill=1.5]/>", 115, base::red},
+        {"<scrollbox style[box,red] property[drag-scroll=0.5]><canvas "
+         "property[height=300]/></scrollbox>",
+         195, Colour{217, 0, 0}},
         {"<arrow style[box] property[element-type=5,color=255,animation=-5]/>", 183, base::red},
     };
     WindowRig rig({.pixels = true}, banded_sprite());

@@ -68,6 +68,38 @@ TEST(ScrollBox, ShowItsContentHoweverManyStandInARow) {
     }
 }
 
+TEST(ScrollBox, ShowsAndStepsItsContentHoweverDeepTheBoxesNest) {
+    const auto nested = [](int depth) {
+        return repeated("<scrollbox style[box]>", depth) + "<canvas name[leaf] style[box,red]/>" +
+               repeated("</scrollbox>", depth);
+    };
+    const std::string styles = "box:{width:100;height:100;} red:{background:255;}";
+    WindowRig shown({.pixels = true});
+    shown.load(nested(100), styles);
+    shown.run();
+    EXPECT_EQ(shown.screenshot().at(5, 5).colour(), base::red);
+
+    // A walk that went down a level of the stack for each box would overflow it here.
+    WindowRig deep;
+    deep.load(nested(50'000), styles);
+    deep.click({5, 5});
+    EXPECT_THAT(deep.take_events(),
+                ElementsAre("leaf mouse-hover", "leaf mouse-press", "leaf !mouse-press"));
+}
+
+TEST(ScrollBox, RaisesTheEventsOfItsContentBeforeThoseOfWhatFollowsIt) {
+    WindowRig rig;
+    rig.load(
+        "<canvas property[overlapping=1]><scrollbox name[outer] style[box]><scrollbox "
+        "name[inner] style[box]><canvas name[leaf] style[box]/></scrollbox></scrollbox><canvas "
+        "name[after] style[box]/></canvas>",
+        "box:{width:100;height:100;}");
+    rig.point_at({5, 5});
+    rig.run();
+    EXPECT_THAT(rig.take_events(), ElementsAre("outer mouse-hover", "inner mouse-hover",
+                                               "leaf mouse-hover", "after mouse-hover"));
+}
+
 TEST(ScrollBox, SizesItsThumbByItsContent) {
     for (const auto& [rows, thumb] : {std::pair{10, 40}, {50, 16}, {1, 200}}) {
         EXPECT_EQ(ListRig(rows)["list"][scrollbar_height], thumb);

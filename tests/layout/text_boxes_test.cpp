@@ -41,6 +41,7 @@ TEST(TextBox, TakesTypingAndEditingKeys) {
         {"select1=3,select2=3", "héllo", "", Key::backspace, "hllo 2 2"},
         {"select1=2,select2=2", "héllo", "", Key::del, "hllo 2 2"},
         {"select1=1", "ab", "", Key::backspace, "ab 1 1"},
+        {"select1=0,select2=0", "ab", "X", Key::none, "Xab 2 2"},
         {"select1=9,select2=9", "ab", "", Key::del, "ab 3 3"},
         {"select1=3,select2=3", "ab", "", Key::right, "ab 3 3"},
         {"select1=2,select2=3", "héllo", "", Key::right, "héllo 4 4"},
@@ -79,6 +80,17 @@ TEST(TextBox, SelectsWithShiftAndWithTheMouse) {
     EXPECT_EQ(rig.state(), "homes 2 4");
     rig.tap(Key::left);
     EXPECT_EQ(rig.state(), "homes 1 1");
+    // Shift let go while Right is held: the selection stays until Right repeats.
+    rig.press(Key::shift);
+    rig.press(Key::right);
+    rig.run();
+    rig.release(Key::shift);
+    rig.run(22);
+    EXPECT_EQ(rig.state(), "homes 1 2");
+    rig.run();
+    EXPECT_EQ(rig.state(), "homes 3 3");
+    rig.release(Key::right);
+    rig.run();
 
     const auto width_of = [&](const char* part) {
         return rig.runtime.fonts.measure(platform::FontId::none, part).x;
@@ -125,6 +137,8 @@ TEST(TextBox, PassesTheFocusAlongItsChain) {
     rig["hidden"].set_link(next_enter, rig.id("hidden"));
     rig.tap(Key::enter);
     EXPECT_EQ(rig.engine.text_boxes.focus_item, rig.id("hidden"));
+    rig.engine.text_boxes.wle_focus(ElementId{999});
+    EXPECT_EQ(rig.engine.text_boxes.focus_item, ElementId::none);
 }
 
 TEST(TextBox, WorksWithAnOnScreenKeyboard) {

@@ -131,6 +131,18 @@ TEST(Tweens, AreRunOnlyByTheEngineWhateverADocumentStores) {
     }
 }
 
+TEST(Tweens, RunTowardAStateThatACopyKeepsOnceItsOriginalIsGone) {
+    WindowRig rig;
+    rig.load("<label name[copy]/><label name[original] hover[s]/>", "s:{alpha:0;}");
+    const ElementId copy = rig.id("copy");
+    const ElementId original = rig.id("original");
+    rig.engine.elements.wle_copy(copy, original);
+    rig.engine.wle_destroy(original);
+    rig.engine.tweens.wle_perform(copy, State::on_hover, Reach::element);
+    rig.run(31);
+    EXPECT_EQ(rig.engine.elements[copy][alpha], 0);
+}
+
 TEST(Tweens, OfAnUnknownTypeEndInTheErrorBox) {
     WindowRig rig;
     rig.load("<label open[s]/>", "s:{tween-type:1.5;}");
