@@ -136,6 +136,14 @@ TEST(Elements, NameTheirStateStylesByNumbersThatACopyShares) {
     EXPECT_EQ(engine.elements[a][alpha], 0);
 }
 
+/// After the whole window is destroyed: how many different numbers that many new elements get.
+std::size_t numbers_after_destroying_all(WindowRig& rig, int count) {
+    rig.engine.wle_destroy(rig.root);
+    std::set<ElementId> numbers;
+    for (int i = 0; i < count; ++i) numbers.insert(rig.engine.elements.wle_create(Kind::label));
+    return numbers.size();
+}
+
 TEST(Elements, ACopyKeepsItsChildrenTextBoxFieldsAndSnapshotsToItself) {
     WindowRig rig;
     rig.load("<canvas name[a]><label /></canvas><textbox name[b] property[alpha=0.5,select1=3]/>");
@@ -151,10 +159,7 @@ TEST(Elements, ACopyKeepsItsChildrenTextBoxFieldsAndSnapshotsToItself) {
     EXPECT_FALSE(elements[a].is_tweening());
 
     // Had the copy taken the snapshots, they would go back to the pool twice.
-    rig.engine.wle_destroy(rig.root);
-    std::set<ElementId> numbers;
-    for (int i = 0; i < 6; ++i) numbers.insert(elements.wle_create(Kind::label));
-    EXPECT_EQ(numbers.size(), 6);
+    EXPECT_EQ(numbers_after_destroying_all(rig, 6), 6);
 }
 
 TEST(Elements, StandInOneListOfChildrenOnly) {
@@ -166,10 +171,7 @@ TEST(Elements, StandInOneListOfChildrenOnly) {
     EXPECT_EQ(elements.subtree(rig.root).size(), 3);
 
     // Linked twice, it would also be destroyed twice, and two new elements would share its number.
-    rig.engine.wle_destroy(rig.root);
-    std::set<ElementId> numbers;
-    for (int i = 0; i < 4; ++i) numbers.insert(elements.wle_create(Kind::label));
-    EXPECT_EQ(numbers.size(), 4);
+    EXPECT_EQ(numbers_after_destroying_all(rig, 4), 4);
 }
 
 TEST(Elements, AreForgottenEverywhereOnceDestroyed) {
