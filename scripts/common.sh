@@ -12,7 +12,8 @@ apt_get() {
 
 # The LLVM version that the formatter, clang-tidy and the fuzz build come from: the system's own
 # when it is new enough, else the oldest it offers from $oldest_llvm up. Where there is none it
-# prints nothing and fails: with 2 when the package lists could not be fetched, else with 1.
+# prints nothing and fails: with 1 when apt offers none, 2 when its package lists could not be
+# fetched, and 3 when there is no apt and none is installed.
 llvm_version() {
     local version
     if command -v apt-cache >/dev/null; then
@@ -26,6 +27,7 @@ llvm_version() {
         # Elsewhere the tools may go by their plain names.
         [[ -n $version ]] || version=$(clang-format --version 2>/dev/null |
             sed -n 's/.*version \([0-9]*\)\..*/clang-format-\1/p' | oldest_usable_llvm)
+        [[ -n $version ]] || return 3
     fi
     [[ -n $version ]] || return 1
     echo "$version"
@@ -34,13 +36,17 @@ llvm_version() {
 # llvm_missing STATUS: why llvm_version found nothing, from the status it failed with.
 llvm_missing() {
     local needs="This needs LLVM $oldest_llvm or newer (clang-format, clang-tidy, clang)"
-    if ! command -v apt-cache >/dev/null; then
-        echo "$needs, and none so new is installed. Install it with your system's package manager."
-    elif (($1 == 2)); then
-        echo "$needs, and apt-get update failed, so which versions this system offers is unknown."
-    else
-        echo "$needs, which this system does not offer."
-    fi
+    case $1 in
+        2)
+            echo "$needs, and apt-get update failed, so which versions this system offers is" \
+                "unknown."
+            ;;
+        3)
+            echo "$needs, and none so new is installed. Install it with your system's package" \
+                "manager."
+            ;;
+        *) echo "$needs, which this system does not offer." ;;
+    esac
 }
 
 # Reads names such as clang-format-19, and prints the oldest version from $oldest_llvm up.
