@@ -29,17 +29,21 @@ constexpr Property reserved[] = {Property::unused11, Property::unused12, Propert
                                  Property::unused6};
 static_assert(std::size(reserved) == 4);
 
+/// Where the value stands in the table; none when it is not there.
+template <class T, std::size_t size>
+std::optional<std::size_t> index_in(const T (&table)[size], T value) {
+    const auto* found = std::ranges::find(table, value);
+    if (found == std::end(table)) return std::nullopt;
+    return found - std::begin(table);
+}
+
 /// The index of the state's style; none for what is no state.
 std::optional<std::size_t> index_of(State state) {
-    const auto* found = std::ranges::find(states, state);
-    if (found == std::end(states)) return std::nullopt;
-    return found - std::begin(states);
+    return index_in(states, state);
 }
 
 std::optional<std::size_t> reserved_index(Property property) {
-    const auto* found = std::ranges::find(reserved, property);
-    if (found == std::end(reserved)) return std::nullopt;
-    return found - std::begin(reserved);
+    return index_in(reserved, property);
 }
 
 }  // namespace
