@@ -1,9 +1,10 @@
 # What ./check fresh needs to make and tidy a new root safely. Sourced by ./check, and by its test.
 
 # release_name_ok NAME: whether NAME is a plain release name. It becomes part of a path that is
-# deleted, so nothing that could leave build/fresh (a slash, a dot, a space) gets through.
+# deleted, so nothing that could leave build/fresh (a slash, a dot, a space) gets through; and it is
+# handed to debootstrap, so it must not begin with a dash.
 release_name_ok() {
-    [[ $1 =~ ^[A-Za-z0-9-]+$ ]]
+    [[ $1 =~ ^[A-Za-z0-9][A-Za-z0-9-]*$ ]]
 }
 
 # mounts_below ROOT [MOUNTS]: the mount points inside ROOT, the deepest first. The kernel's list

@@ -21,13 +21,24 @@ cp "$source_dir/check" "$source_dir/packages.txt" "$copy"
 cp "$source_dir"/scripts/*.sh "$copy/scripts"
 touch "$copy/src/keep" "$copy/build/x/keep"
 
-for name in ../x ../../src .. . 'a b' x/y "trixie'" '$(true)' 'bookworm*'; do
-    output=$(cd "$copy" && ./check fresh "$name" 2>&1)
+# A folder of commands stands in for the system: only what the scripts use, and apt's commands
+# where a case wants them. So a name that gets through meets no debootstrap, even as root.
+commands=$scratch/bin
+mkdir -p "$commands"
+for command in bash env sed awk sort dirname cat grep mktemp mkdir rm; do
+    ln -s "$(command -v "$command")" "$commands/$command"
+done
+
+# A name that begins with a dash would reach debootstrap as an option.
+for name in ../x ../../src .. . 'a b' x/y "trixie'" '$(true)' 'bookworm*' -rf --help - -trixie; do
+    output=$(cd "$copy" && PATH=$commands ./check fresh "$name" 2>&1)
     status=$?
     ((status == 2)) || fail "./check fresh '$name' ended with $status, not 2: $output"
     [[ $output == *"plain release name"* ]] || fail "./check fresh '$name' said: $output"
 done
 [[ -e $copy/src/keep && -e $copy/build/x/keep ]] || fail "./check fresh deleted files outside its root"
+left=$(ls -A "$copy/build/fresh")
+[[ -z $left ]] || fail "./check fresh left [$left] in build/fresh"
 
 (
     source "$copy/scripts/fresh.sh"
@@ -59,13 +70,7 @@ END
     exit "$failures"
 ) || failures=$((failures + $?))
 
-# Without LLVM, ./check says why. A folder of commands stands in for the system: only what the
-# scripts use, and apt's commands where a case wants them.
-commands=$scratch/bin
-mkdir -p "$commands"
-for command in bash env sed awk sort dirname cat grep mktemp rm; do
-    ln -s "$(command -v "$command")" "$commands/$command"
-done
+# Without LLVM, ./check says why.
 says() {
     (cd "$copy" && PATH=$commands bash -c 'source scripts/common.sh; need check' 2>&1)
 }
