@@ -8,9 +8,10 @@ release_name_ok() {
 }
 
 # mounts_below ROOT [MOUNTS]: the mount points inside ROOT, the deepest first. The kernel's list
-# writes a space, tab, newline or backslash in a path as an octal escape.
+# writes a space, tab, newline or backslash in a path as an octal escape. ROOT reaches awk through
+# the environment, since awk would read the escapes of a variable given with -v.
 mounts_below() {
-    awk -v root="$1/" '
+    root="$1/" awk '
         function unescape(path,    out, i) {
             out = ""
             while ((i = index(path, "\\")) > 0) {
@@ -22,7 +23,7 @@ mounts_below() {
             return out path
         }
         { point = unescape($2) }
-        index(point, root) == 1 { print point }' "${2:-/proc/mounts}" | sort -r
+        index(point, ENVIRON["root"]) == 1 { print point }' "${2:-/proc/mounts}" | sort -r
 }
 
 unmount_below() {

@@ -46,19 +46,27 @@ left=$(ls -A "$copy/build/fresh")
         release_name_ok "$name" || fail "'$name' is refused as a release name"
     done
 
-    # The kernel's list escapes a space as \040, a tab as \011 and a backslash as \134.
-    root="$scratch/a b"$'\t'"c\\d/build/fresh/trixie"
-    cat >"$scratch/mounts" <<'END'
+    # finds_mounts ROOT LISTED: whether mounts_below finds the mounts inside ROOT, the deepest
+    # first, and none of its sibling's, where the kernel's list writes ROOT as LISTED.
+    finds_mounts() {
+        cat >"$scratch/mounts" <<END
 sysfs /sys sysfs rw 0 0
-proc /tmp/a\040b\011c\134d/build/fresh/trixie/proc proc rw 0 0
-udev /tmp/a\040b\011c\134d/build/fresh/trixie/dev devtmpfs rw 0 0
-devpts /tmp/a\040b\011c\134d/build/fresh/trixie/dev/pts devpts rw 0 0
-proc /tmp/a\040b\011c\134d/build/fresh/trixie2/proc proc rw 0 0
+proc $2/proc proc rw 0 0
+udev $2/dev devtmpfs rw 0 0
+devpts $2/dev/pts devpts rw 0 0
+proc ${2}2/proc proc rw 0 0
 END
-    sed -i "s|/tmp|$scratch|" "$scratch/mounts"
-    expected=$(printf '%s\n' "$root/proc" "$root/dev/pts" "$root/dev")
-    found=$(mounts_below "$root" "$scratch/mounts")
-    [[ $found == "$expected" ]] || fail "mounts below the root: got [$found], expected [$expected]"
+        local expected found
+        expected=$(printf '%s\n' "$1/proc" "$1/dev/pts" "$1/dev")
+        found=$(mounts_below "$1" "$scratch/mounts")
+        [[ $found == "$expected" ]] || fail "mounts below [$1]: got [$found], expected [$expected]"
+    }
+    # The kernel's list escapes a space as \040, a tab as \011 and a backslash as \134; a backslash
+    # before n or t stays two characters in the path.
+    finds_mounts "$scratch/a b"$'\t'"c\\d/build/fresh/trixie" \
+        "$scratch"'/a\040b\011c\134d/build/fresh/trixie'
+    finds_mounts "$scratch"'/x\ny\tz/build/fresh/trixie' \
+        "$scratch"'/x\134ny\134tz/build/fresh/trixie'
 
     # The exit trap hands the root over whole, whatever quotes or spaces its path holds.
     unmounted=$(
