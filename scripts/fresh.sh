@@ -7,9 +7,10 @@ release_name_ok() {
     [[ $1 =~ ^[A-Za-z0-9][A-Za-z0-9-]*$ ]]
 }
 
-# mounts_below ROOT [MOUNTS]: the mount points inside ROOT, the deepest first. The kernel's list
-# writes a space, tab, newline or backslash in a path as an octal escape. ROOT reaches awk through
-# the environment, since awk would read the escapes of a variable given with -v.
+# mounts_below ROOT [MOUNTS]: the mount points inside ROOT, the deepest first, each ended by a NUL
+# since a path may hold a newline. The kernel's list writes a space, tab, newline or backslash in a
+# path as an octal escape. ROOT reaches awk through the environment, since awk would read the
+# escapes of a variable given with -v.
 mounts_below() {
     root="$1/" awk '
         function unescape(path,    out, i) {
@@ -23,12 +24,13 @@ mounts_below() {
             return out path
         }
         { point = unescape($2) }
-        index(point, ENVIRON["root"]) == 1 { print point }' "${2:-/proc/mounts}" | sort -r
+        index(point, ENVIRON["root"]) == 1 { printf "%s%c", point, 0 }' "${2:-/proc/mounts}" |
+        sort -rz
 }
 
 unmount_below() {
     local mounts
-    mapfile -t mounts < <(mounts_below "$1")
+    mapfile -d '' -t mounts < <(mounts_below "$1")
     ((${#mounts[@]} == 0)) || umount -l "${mounts[@]}"
 }
 

@@ -56,17 +56,19 @@ udev $2/dev devtmpfs rw 0 0
 devpts $2/dev/pts devpts rw 0 0
 proc ${2}2/proc proc rw 0 0
 END
-        local expected found
-        expected=$(printf '%s\n' "$1/proc" "$1/dev/pts" "$1/dev")
-        found=$(mounts_below "$1" "$scratch/mounts")
+        local points expected found
+        mapfile -d '' -t points < <(mounts_below "$1" "$scratch/mounts")
+        found=$(printf '%q ' "${points[@]}")
+        expected=$(printf '%q ' "$1/proc" "$1/dev/pts" "$1/dev")
         [[ $found == "$expected" ]] || fail "mounts below [$1]: got [$found], expected [$expected]"
     }
-    # The kernel's list escapes a space as \040, a tab as \011 and a backslash as \134; a backslash
-    # before n or t stays two characters in the path.
+    # The kernel's list escapes a space as \040, a tab as \011, a newline as \012 and a backslash as
+    # \134; a backslash before n or t stays two characters in the path.
     finds_mounts "$scratch/a b"$'\t'"c\\d/build/fresh/trixie" \
         "$scratch"'/a\040b\011c\134d/build/fresh/trixie'
     finds_mounts "$scratch"'/x\ny\tz/build/fresh/trixie' \
         "$scratch"'/x\134ny\134tz/build/fresh/trixie'
+    finds_mounts "$scratch/x"$'\n'"y/build/fresh/trixie" "$scratch"'/x\012y/build/fresh/trixie'
 
     # The exit trap hands the root over whole, whatever quotes or spaces its path holds.
     unmounted=$(
