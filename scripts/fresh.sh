@@ -1,15 +1,18 @@
 # What ./check fresh needs to make and tidy a new root safely. Sourced by ./check, and by its test.
 
 # release_name_ok NAME: whether NAME is a plain release name. It becomes part of a path that is
-# deleted, so nothing that could leave build/fresh (a slash, a dot, a space) gets through.
+# deleted, so nothing that could leave build/fresh (a slash, a dot, a space) gets through; and it is
+# handed to debootstrap, so it must not begin with a dash.
 release_name_ok() {
-    [[ $1 =~ ^[A-Za-z0-9-]+$ ]]
+    [[ $1 =~ ^[A-Za-z0-9][A-Za-z0-9-]*$ ]]
 }
 
-# mounts_below ROOT [MOUNTS]: the mount points inside ROOT, the deepest first. The kernel's list
-# writes a space, tab, newline or backslash in a path as an octal escape.
+# mounts_below ROOT [MOUNTS]: the mount points inside ROOT, the deepest first, each ended by a NUL
+# since a path may hold a newline. The kernel's list writes a space, tab, newline or backslash in a
+# path as an octal escape. ROOT reaches awk through the environment, since awk would read the
+# escapes of a variable given with -v.
 mounts_below() {
-    awk -v root="$1/" '
+    root="$1/" awk '
         function unescape(path,    out, i) {
             out = ""
             while ((i = index(path, "\\")) > 0) {
@@ -21,12 +24,13 @@ mounts_below() {
             return out path
         }
         { point = unescape($2) }
-        index(point, root) == 1 { print point }' "${2:-/proc/mounts}" | sort -r
+        index(point, ENVIRON["root"]) == 1 { printf "%s%c", point, 0 }' "${2:-/proc/mounts}" |
+        sort -rz
 }
 
 unmount_below() {
     local mounts
-    mapfile -t mounts < <(mounts_below "$1")
+    mapfile -d '' -t mounts < <(mounts_below "$1")
     ((${#mounts[@]} == 0)) || umount -l "${mounts[@]}"
 }
 

@@ -21,13 +21,24 @@ cp "$source_dir/check" "$source_dir/packages.txt" "$copy"
 cp "$source_dir"/scripts/*.sh "$copy/scripts"
 touch "$copy/src/keep" "$copy/build/x/keep"
 
-for name in ../x ../../src .. . 'a b' x/y "trixie'" '$(true)' 'bookworm*'; do
-    output=$(cd "$copy" && ./check fresh "$name" 2>&1)
+# A folder of commands stands in for the system: only what the scripts use, and apt's commands
+# where a case wants them. So a name that gets through meets no debootstrap, even as root.
+commands=$scratch/bin
+mkdir -p "$commands"
+for command in bash env sed awk sort dirname cat grep mktemp mkdir rm; do
+    ln -s "$(command -v "$command")" "$commands/$command"
+done
+
+# A name that begins with a dash would reach debootstrap as an option.
+for name in ../x ../../src .. . 'a b' x/y "trixie'" '$(true)' 'bookworm*' -rf --help - -trixie; do
+    output=$(cd "$copy" && PATH=$commands ./check fresh "$name" 2>&1)
     status=$?
     ((status == 2)) || fail "./check fresh '$name' ended with $status, not 2: $output"
     [[ $output == *"plain release name"* ]] || fail "./check fresh '$name' said: $output"
 done
 [[ -e $copy/src/keep && -e $copy/build/x/keep ]] || fail "./check fresh deleted files outside its root"
+left=$(ls -A "$copy/build/fresh")
+[[ -z $left ]] || fail "./check fresh left [$left] in build/fresh"
 
 (
     source "$copy/scripts/fresh.sh"
@@ -35,19 +46,29 @@ done
         release_name_ok "$name" || fail "'$name' is refused as a release name"
     done
 
-    # The kernel's list escapes a space as \040, a tab as \011 and a backslash as \134.
-    root="$scratch/a b"$'\t'"c\\d/build/fresh/trixie"
-    cat >"$scratch/mounts" <<'END'
+    # finds_mounts ROOT LISTED: whether mounts_below finds the mounts inside ROOT, the deepest
+    # first, and none of its sibling's, where the kernel's list writes ROOT as LISTED.
+    finds_mounts() {
+        cat >"$scratch/mounts" <<END
 sysfs /sys sysfs rw 0 0
-proc /tmp/a\040b\011c\134d/build/fresh/trixie/proc proc rw 0 0
-udev /tmp/a\040b\011c\134d/build/fresh/trixie/dev devtmpfs rw 0 0
-devpts /tmp/a\040b\011c\134d/build/fresh/trixie/dev/pts devpts rw 0 0
-proc /tmp/a\040b\011c\134d/build/fresh/trixie2/proc proc rw 0 0
+proc $2/proc proc rw 0 0
+udev $2/dev devtmpfs rw 0 0
+devpts $2/dev/pts devpts rw 0 0
+proc ${2}2/proc proc rw 0 0
 END
-    sed -i "s|/tmp|$scratch|" "$scratch/mounts"
-    expected=$(printf '%s\n' "$root/proc" "$root/dev/pts" "$root/dev")
-    found=$(mounts_below "$root" "$scratch/mounts")
-    [[ $found == "$expected" ]] || fail "mounts below the root: got [$found], expected [$expected]"
+        local points expected found
+        mapfile -d '' -t points < <(mounts_below "$1" "$scratch/mounts")
+        found=$(printf '%q ' "${points[@]}")
+        expected=$(printf '%q ' "$1/proc" "$1/dev/pts" "$1/dev")
+        [[ $found == "$expected" ]] || fail "mounts below [$1]: got [$found], expected [$expected]"
+    }
+    # The kernel's list escapes a space as \040, a tab as \011, a newline as \012 and a backslash as
+    # \134; a backslash before n or t stays two characters in the path.
+    finds_mounts "$scratch/a b"$'\t'"c\\d/build/fresh/trixie" \
+        "$scratch"'/a\040b\011c\134d/build/fresh/trixie'
+    finds_mounts "$scratch"'/x\ny\tz/build/fresh/trixie' \
+        "$scratch"'/x\134ny\134tz/build/fresh/trixie'
+    finds_mounts "$scratch/x"$'\n'"y/build/fresh/trixie" "$scratch"'/x\012y/build/fresh/trixie'
 
     # The exit trap hands the root over whole, whatever quotes or spaces its path holds.
     unmounted=$(
@@ -59,13 +80,7 @@ END
     exit "$failures"
 ) || failures=$((failures + $?))
 
-# Without LLVM, ./check says why. A folder of commands stands in for the system: only what the
-# scripts use, and apt's commands where a case wants them.
-commands=$scratch/bin
-mkdir -p "$commands"
-for command in bash env sed awk sort dirname cat grep mktemp rm; do
-    ln -s "$(command -v "$command")" "$commands/$command"
-done
+# Without LLVM, ./check says why.
 says() {
     (cd "$copy" && PATH=$commands bash -c 'source scripts/common.sh; need check' 2>&1)
 }
