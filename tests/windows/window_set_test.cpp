@@ -161,6 +161,30 @@ TEST_F(WindowSetTest, AFocusedBoxThatTheKeyboardPushesOutOfTheRoomIsBroughtBack)
     EXPECT_GT(set.registration.element("register.username")->box().top, -10);
 }
 
+TEST_F(WindowSetTest, AShiftThatTheKeyboardOrTheToastAddsMovesTheOthersInThatFrame) {
+    // A box above the room, in documents of the game's own.
+    constexpr std::string_view high_box =
+        "<styles>high: { width: 100; height: 40; margin-top: -20; }</styles><layout>"
+        "<canvas><label name[message.title]>Hi</label><textbox name[high] style[high] />"
+        "</canvas></layout>";
+    set.orx_show_replace(wt_keyboard, high_box);
+    set.orx_show_replace(wt_message, high_box);
+    set.keyboard.orx_show_keyboard();
+    set.orx_show_message("Hi");
+    rig.open_login();
+    ASSERT_EQ(set.login.element("overlay")->box().top, 0);
+
+    const Window* const shifting[] = {&set.keyboard, &set.toast};
+    double shift = 0;
+    for (const Window* const window : shifting) {
+        const ElementId box = window->find("high");
+        set.engine.text_boxes.wle_focus(box);
+        shift = 0.95 * shift + (set.engine.elements[box].box().top - 40) * 0.1;
+        rig.run();
+        EXPECT_DOUBLE_EQ(set.login.element("overlay")->box().top, -2 * shift);
+    }
+}
+
 TEST(WindowPictures, EachWindowShowsWithinTheRoom) {
     support::LocalService service(config);
     WindowsRig rig(service, {.pixels = true});
