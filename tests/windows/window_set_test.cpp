@@ -1,3 +1,6 @@
+#include <set>
+
+#include "layout/markup/error.h"
 #include "windows/windows_rig.h"
 
 namespace windows {
@@ -113,6 +116,72 @@ TEST_F(WindowSetTest, WhatIsMissingIsReported) {
     EXPECT_EQ(rig.log.lines.back(), "Replacing window -1");
     EXPECT_EQ(fatal_error([&] { set.update.orx_show_update(); }),
               "orx_update_start is not supported in the Networking API version of Orxnet :(");
+}
+
+TEST_F(WindowSetTest, EachDocumentHoldsTheStylesOfItsOwnLookAndNoOthers) {
+    using Names = std::set<std::string_view>;
+    const auto joined = [](std::initializer_list<Names> parts) {
+        Names names;
+        for (const Names& part : parts) names.insert(part.begin(), part.end());
+        return names;
+    };
+    const Names frame = {"overlay",
+                         "window",
+                         "window.open",
+                         "window.close",
+                         "backgrounds.normal",
+                         "backgrounds.highlight",
+                         "border"};
+    const Names title = {"titlebar", "titlebar.title"};
+    const Names close_arrow = {"titlebar.closearrow", "titlebar.closearrow.hover",
+                               "titlebar.closearrow.unhover"};
+    const Names backdrop = {"overlay.open",         "overlay.close", "window.extrawindow",
+                            "window.unextrawindow", "window.error",  "contents"};
+    const Names friends = {"friends.container",          "friends.item",
+                           "friends.item.name",          "friends.item.name.online",
+                           "friends.item.name.offline",  "friends.item.status",
+                           "friends.item.status.online", "friends.item.status.offline"};
+    const Names keys = {"contents",
+                        "backgrounds.hover",
+                        "keyrow",
+                        "keyboard",
+                        "keyboard.key",
+                        "keyboard.key.hover",
+                        "keyboard.shiftleft",
+                        "keyboard.shift0",
+                        "keyboard.shiftright",
+                        "keyboard.normalkeys",
+                        "keyboard.numkeys",
+                        "keyboard.extrakeys",
+                        "keyboard.close",
+                        "keyboard.close.hover",
+                        "keyboard.close.unhover"};
+    const Names progress = {"progressbar", "progressbar.outside", "progressbar.inside"};
+    const std::tuple<const char*, Window*, Names> documents[] = {
+        {"friends", &set.lists.friends, joined({frame, title, close_arrow, backdrop, friends})},
+        {"toast", &set.toast, joined({frame, title, close_arrow, {"titlebar.closecontainer"}})},
+        {"keyboard", &set.keyboard, joined({frame, keys})},
+        {"update", &set.update, joined({frame, title, backdrop, progress})},
+    };
+    // And what only the login window's form has.
+    Names everything = {"backgrounds",  "bottom",  "button",         "buttonrow",
+                        "textboxes",    "textbox", "textbox.margin", "textbox.show",
+                        "textbox.hint", "error",   "error.error",    "error.unerror"};
+    for (const auto& [_, window, names] : documents) everything.insert(names.begin(), names.end());
+
+    for (const auto& [document, window, names] : documents) {
+        window->load();
+        const layout::StyleMap& styles = *set.engine.wle_get_styledata(window->root());
+        for (const std::string_view name : everything) {
+            bool found = true;
+            try {
+                styles.wle_find_style(name);
+            } catch (const layout::MarkupError&) {
+                found = false;
+            }
+            EXPECT_EQ(found, names.contains(name)) << name << " in " << document;
+        }
+    }
 }
 
 TEST_F(WindowSetTest, ToastsFollowOneAnotherEachInABoxOfItsOwnSize) {
