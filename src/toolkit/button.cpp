@@ -53,6 +53,8 @@ Button::Button(const Config& config, Vec2 corner, Sized size, std::string text)
 
 bool Button::clicked(Toolkit& ui) {
     if (!ui_enable) return false;
+    // It measures in the button's font, but draws nothing.
+    const FontKept callers(ui.runtime.canvas);
     const Pointer pointer = read_pointer(ui);
     const bool enter = enter_pressed(ui);
     const Contact touch = contact(pointer, pointer.over(measure(ui.paint)), enter);

@@ -125,11 +125,8 @@ std::optional<Cell> Keyboard::follow_pointer(Toolkit& ui, const KeyGrid& keys) {
 bool Keyboard::over_target(Toolkit& ui) const {
     // The hit test reports a target that is gone, or none, which counts as not under the pointer.
     // It also selects the target's font, and the labels are yet to be drawn.
-    platform::Pen& pen = ui.runtime.canvas.pen;
-    const FontId font = pen.font;
-    const bool over = ui_get_entered(ui, ui_target);
-    pen.font = font;
-    return over;
+    const FontKept own(ui.runtime.canvas);
+    return ui_get_entered(ui, ui_target);
 }
 
 void Keyboard::end_press() {

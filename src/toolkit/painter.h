@@ -42,6 +42,19 @@ constexpr Rect spread(const Rect& rect, const Rect& by) {
     return {rect.left - by.left, rect.top - by.top, rect.right + by.right, rect.bottom + by.bottom};
 }
 
+/// Puts the current font back when it goes: for questions that measure text but draw nothing.
+class FontKept {
+public:
+    explicit FontKept(platform::Canvas& canvas) : pen_(canvas.pen), font_(canvas.pen.font) {}
+    ~FontKept() { pen_.font = font_; }
+    FontKept(const FontKept&) = delete;
+    FontKept& operator=(const FontKept&) = delete;
+
+private:
+    platform::Pen& pen_;
+    FontId font_;
+};
+
 class Painter {
 public:
     Painter(platform::Canvas& canvas, const platform::Fonts& fonts)

@@ -1,6 +1,7 @@
 #include "windows/documents.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "base/text.h"
 #include "layout/markup/tags.h"
@@ -71,19 +72,55 @@ std::string typing_keys(std::string_view characters) {
     return keys;
 }
 
-std::string keyboard_document() {
-    constexpr std::string_view opening = "{keys ";
-    constexpr std::string_view closing = " }";
-    std::string document = replace_all(embedded::keyboard_markup, "{bottom keys}",
-                                       embedded::keyboard_bottom_keys_markup);
+/// Each placeholder from `opening` to `closing` becomes what `make` gives for the text between.
+std::string expand(std::string document, std::string_view opening, std::string_view closing,
+                   std::string (*make)(std::string_view)) {
     for (auto at = document.find(opening); at != std::string::npos;
          at = document.find(opening, at)) {
         const auto first = at + opening.size();
         const auto end = document.find(closing, first);
         document.replace(at, end + closing.size() - at,
-                         typing_keys(document.substr(first, end - first)));
+                         make(std::string_view(document).substr(first, end - first)));
     }
     return document;
+}
+
+std::string keyboard_document() {
+    return expand(replace_all(embedded::keyboard_markup, "{bottom keys}",
+                              embedded::keyboard_bottom_keys_markup),
+                  "{keys ", " }", typing_keys);
+}
+
+/// Where the block that begins at `start` ends, after its closing brace.
+std::size_t block_end(std::string_view styles, std::size_t start) {
+    int depth = 0;
+    for (auto at = styles.find('{', start); at != std::string_view::npos;
+         at = styles.find_first_of("{}", at + 1)) {
+        depth += styles[at] == '{' ? 1 : -1;
+        if (depth == 0) return at + 1;
+    }
+    return styles.size();
+}
+
+bool is_one_of(std::string_view words, std::string_view word) {
+    std::istringstream read{std::string(words)};
+    for (std::string each; read >> each;) {
+        if (each == word) return true;
+    }
+    return false;
+}
+
+/// The shared blocks that `names` lists, or all of them when it lists none.
+std::string shared_styles(std::string_view names) {
+    const std::string_view all = embedded::common_styles;
+    if (base::trim(names).empty()) return std::string(all);
+    std::string picked;
+    for (std::size_t start = 0, end = 0; start < all.size(); start = end) {
+        end = block_end(all, start);
+        const std::string_view block = all.substr(start, end - start);
+        if (is_one_of(names, base::trim(block.substr(0, block.find(':'))))) picked += block;
+    }
+    return picked;
 }
 
 std::string own_document(WindowType window) {
@@ -104,7 +141,7 @@ const ListKind& list_kind(WindowType window) {
 }
 
 std::string built_in_document(WindowType window) {
-    return replace_all(own_document(window), "{common}", embedded::common_styles);
+    return expand(own_document(window), "{common", "}", shared_styles);
 }
 
 }  // namespace windows

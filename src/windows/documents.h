@@ -1,7 +1,8 @@
 // The built-in documents, from the files in documents/. Those are layout markup with a few
-// placeholders in braces: "{common}" stands for the shared styles, and since the first block of a
-// name wins, a document overrides a shared block by defining it before that. "{keys ABC }" stands
-// for a typing key for each character.
+// placeholders in braces: "{common}" stands for all the shared styles, "{common window border}"
+// for the shared blocks of those names only, so that a document holds no style that its look does
+// not need. Since the first block of a name wins, a document overrides a shared block by defining
+// it before that. "{keys ABC }" stands for a typing key for each character.
 #pragma once
 
 #include <string>

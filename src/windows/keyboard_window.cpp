@@ -52,9 +52,4 @@ std::optional<double> KeyboardWindow::top() const {
     return bar ? std::optional(bar->box().top) : std::nullopt;
 }
 
-double KeyboardWindow::advance_focus_shift() {
-    zoom_focus_pos_ *= 0.95;
-    return -2 * zoom_focus_pos_;
-}
-
 }  // namespace windows

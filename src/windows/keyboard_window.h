@@ -21,8 +21,10 @@ public:
 
     /// The top of the bar, while it is open.
     std::optional<double> top() const;
-    /// Lets the focus shift decay by a frame, and gives how far down the windows are to start.
-    double advance_focus_shift();
+    /// Lets the focus shift decay by a frame.
+    void decay_focus_shift() { zoom_focus_pos_ *= 0.95; }
+    /// How far down the shifted windows are to start.
+    double focus_shift() const { return -2 * zoom_focus_pos_; }
 
 private:
     void type_caption(const layout::Element& key);

@@ -65,14 +65,15 @@ void WindowSet::XWindow_totalstep() {
     base::Rect area = area_;
     if (area.right == -1) area.right = room.x;
     if (area.bottom == -1) area.bottom = room.y;
-    const double focus_shift = keyboard.advance_focus_shift();
+    keyboard.decay_focus_shift();
 
     keyboard.tick(area);
     if (const auto top = keyboard.top()) area.bottom = std::min(room.y, *top);
     toast.tick(area);
     toast.count_down();
 
-    area.top += focus_shift;
+    // Taken only now, since a focused text box of the keyboard or the toast adds to it.
+    area.top += keyboard.focus_shift();
     login.check_account();
     for (const WindowType window : tick_order) windows_[window]->tick(area);
 

@@ -67,6 +67,14 @@ TEST_F(Buttons, AFlatOneFadesInUnderThePointer) {
     EXPECT_EQ(pixel(140, 115), 0x009688);
 }
 
+TEST_F(Buttons, AskingForAClickLeavesTheCallersFont) {
+    ui_set_text_font(ui, button, runtime.fonts.add({.size = 20}));
+    const platform::FontId callers = runtime.fonts.add({.size = 10});
+    runtime.canvas.pen.font = callers;
+    ui_button_clicked(ui, button);
+    EXPECT_EQ(runtime.canvas.pen.font, callers);
+}
+
 using Toggles = PictureTest;
 
 TEST_F(Toggles, ACheckboxAndASwitchFlipOnTheirMarkTheirLabelAndEnter) {

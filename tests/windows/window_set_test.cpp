@@ -1,3 +1,6 @@
+#include <set>
+
+#include "layout/markup/error.h"
 #include "windows/windows_rig.h"
 
 namespace windows {
@@ -115,6 +118,72 @@ TEST_F(WindowSetTest, WhatIsMissingIsReported) {
               "orx_update_start is not supported in the Networking API version of Orxnet :(");
 }
 
+TEST_F(WindowSetTest, EachDocumentHoldsTheStylesOfItsOwnLookAndNoOthers) {
+    using Names = std::set<std::string_view>;
+    const auto joined = [](std::initializer_list<Names> parts) {
+        Names names;
+        for (const Names& part : parts) names.insert(part.begin(), part.end());
+        return names;
+    };
+    const Names frame = {"overlay",
+                         "window",
+                         "window.open",
+                         "window.close",
+                         "backgrounds.normal",
+                         "backgrounds.highlight",
+                         "border"};
+    const Names title = {"titlebar", "titlebar.title"};
+    const Names close_arrow = {"titlebar.closearrow", "titlebar.closearrow.hover",
+                               "titlebar.closearrow.unhover"};
+    const Names backdrop = {"overlay.open",         "overlay.close", "window.extrawindow",
+                            "window.unextrawindow", "window.error",  "contents"};
+    const Names friends = {"friends.container",          "friends.item",
+                           "friends.item.name",          "friends.item.name.online",
+                           "friends.item.name.offline",  "friends.item.status",
+                           "friends.item.status.online", "friends.item.status.offline"};
+    const Names keys = {"contents",
+                        "backgrounds.hover",
+                        "keyrow",
+                        "keyboard",
+                        "keyboard.key",
+                        "keyboard.key.hover",
+                        "keyboard.shiftleft",
+                        "keyboard.shift0",
+                        "keyboard.shiftright",
+                        "keyboard.normalkeys",
+                        "keyboard.numkeys",
+                        "keyboard.extrakeys",
+                        "keyboard.close",
+                        "keyboard.close.hover",
+                        "keyboard.close.unhover"};
+    const Names progress = {"progressbar", "progressbar.outside", "progressbar.inside"};
+    const std::tuple<const char*, Window*, Names> documents[] = {
+        {"friends", &set.lists.friends, joined({frame, title, close_arrow, backdrop, friends})},
+        {"toast", &set.toast, joined({frame, title, close_arrow, {"titlebar.closecontainer"}})},
+        {"keyboard", &set.keyboard, joined({frame, keys})},
+        {"update", &set.update, joined({frame, title, backdrop, progress})},
+    };
+    // And what only the login window's form has.
+    Names everything = {"backgrounds",  "bottom",  "button",         "buttonrow",
+                        "textboxes",    "textbox", "textbox.margin", "textbox.show",
+                        "textbox.hint", "error",   "error.error",    "error.unerror"};
+    for (const auto& [_, window, names] : documents) everything.insert(names.begin(), names.end());
+
+    for (const auto& [document, window, names] : documents) {
+        window->load();
+        const layout::StyleMap& styles = *set.engine.wle_get_styledata(window->root());
+        for (const std::string_view name : everything) {
+            bool found = true;
+            try {
+                styles.wle_find_style(name);
+            } catch (const layout::MarkupError&) {
+                found = false;
+            }
+            EXPECT_EQ(found, names.contains(name)) << name << " in " << document;
+        }
+    }
+}
+
 TEST_F(WindowSetTest, ToastsFollowOneAnotherEachInABoxOfItsOwnSize) {
     set.orx_show_message("Hi");
     set.orx_show_message("A much longer text");
@@ -159,6 +228,30 @@ TEST_F(WindowSetTest, AFocusedBoxThatTheKeyboardPushesOutOfTheRoomIsBroughtBack)
     rig.run(200);
     EXPECT_GT(set.registration.element("overlay")->box().top, 20);
     EXPECT_GT(set.registration.element("register.username")->box().top, -10);
+}
+
+TEST_F(WindowSetTest, AShiftThatTheKeyboardOrTheToastAddsMovesTheOthersInThatFrame) {
+    // A box above the room, in documents of the game's own.
+    constexpr std::string_view high_box =
+        "<styles>high: { width: 100; height: 40; margin-top: -20; }</styles><layout>"
+        "<canvas><label name[message.title]>Hi</label><textbox name[high] style[high] />"
+        "</canvas></layout>";
+    set.orx_show_replace(wt_keyboard, high_box);
+    set.orx_show_replace(wt_message, high_box);
+    set.keyboard.orx_show_keyboard();
+    set.orx_show_message("Hi");
+    rig.open_login();
+    ASSERT_EQ(set.login.element("overlay")->box().top, 0);
+
+    const Window* const shifting[] = {&set.keyboard, &set.toast};
+    double shift = 0;
+    for (const Window* const window : shifting) {
+        const ElementId box = window->find("high");
+        set.engine.text_boxes.wle_focus(box);
+        shift = 0.95 * shift + (set.engine.elements[box].box().top - 40) * 0.1;
+        rig.run();
+        EXPECT_DOUBLE_EQ(set.login.element("overlay")->box().top, -2 * shift);
+    }
 }
 
 TEST(WindowPictures, EachWindowShowsWithinTheRoom) {
