@@ -58,18 +58,29 @@ class SlotBack final : public Actor {
 public:
     using Actor::Actor;
 
-    void on_draw(Canvas&) override {
-        if (world_.panels.open_inventory) draw_panel_ground(world_, sprite::exit_icon);
+    void on_draw(Canvas& canvas) override {
+        if (!world_.panels.open_inventory) return;
+        // Under the panel, so that only the overlay's copy is seen.
+        draw_label(canvas, world_.view_corner() + hint_place(), drop_hint, font::ttfDifiner);
+        draw_panel_ground(world_, sprite::exit_icon);
     }
 
     void on_draw_overlay(Canvas& canvas) override {
         if (!world_.panels.open_inventory) return;
         const auto [width, height] = world_.overlay_size();
-        draw_label(canvas, {width / 2, height - 96}, "Drop your item here -", font::ttfDifiner);
+        draw_label(canvas, hint_place(), drop_hint, font::ttfDifiner);
         draw_label(canvas, {width / 2, 64}, "Inventory", font::ttfDifiner);
         if (runtime().options.is_desktop()) {
             draw_label(canvas, {width - 64, 38}, "[ESC]", font::fontGUI);
         }
+    }
+
+private:
+    static constexpr std::string_view drop_hint = "Drop your item here -";
+
+    Vec2 hint_place() const {
+        const auto [width, height] = world_.overlay_size();
+        return {width / 2, height - 96};
     }
 };
 

@@ -17,8 +17,8 @@ struct View {
     /// In the room.
     Rect area;
     Rect port;
-    /// Before each draw the view centres on this object's first instance, staying within the room
-    /// or, where it is larger, around it.
+    /// Before the steps of each frame, and on entering a room, the view centres on this object's
+    /// first instance, staying within the room or, where it is larger, around it.
     ObjectId follow = ObjectId::none;
 
     /// Sets the size of the area and of the port, keeping their corners.

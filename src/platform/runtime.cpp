@@ -114,6 +114,8 @@ void Runtime::enter_room(RoomId id) {
     for (Instance* instance : placed) {
         if (instance->alive_) stage.start(*instance);
     }
+    // A room entered during the steps is drawn without waiting for the next frame's following.
+    follow_with_views();
 }
 
 Views Runtime::views_of(RoomId id) const {

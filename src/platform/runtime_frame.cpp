@@ -23,6 +23,9 @@ void Runtime::run_frame() {
     deliver_answers();
     run_alarms(count);
     run_input_events(count);
+    // Here, so that the steps place by the view that will be drawn, and a press in the next frame
+    // meets what it was drawn over.
+    follow_with_views();
     broadcast(count, std::mem_fn(&Instance::on_step));
     if (!is_running()) return;
     move();
@@ -152,7 +155,6 @@ void Runtime::draw_layers(void (Instance::*event)(Canvas&)) {
 }
 
 void Runtime::draw() {
-    follow_with_views();
     layers_.clear();
     for (const auto& instance : stage.instances_) {
         if (!instance->exists() || !instance->visible) continue;

@@ -160,5 +160,29 @@ TEST_F(DrawingTest, TheViewFollowsWithinTheRoomWhileTheOverlayStays) {
     EXPECT_EQ(inked(image), (Rect{90, 45, 110, 55}));
 }
 
+TEST_F(DrawingTest, WhatAStepPlacesByTheViewIsDrawnThereWhileTheViewMoves) {
+    Instance& followed = *runtime.stage.create(camera, {500, 0});
+    const ObjectId marker{2};
+    runtime.stage.define({.id = marker, .name = "marker", .sprite = red_block});
+    Instance* placed = nullptr;
+    on_step = [&] {
+        if (runtime.rooms.current() == RoomId::first) {
+            runtime.rooms.go_to_next();
+            return;
+        }
+        followed.position.x += 10;
+        placed->position = runtime.display.view().area.top_left() + Vec2{100, 50};
+    };
+    run();
+    // A room entered during the steps is drawn around what its view follows.
+    EXPECT_EQ(runtime.display.view().area, (Rect{400, -10, 600, 90}));
+
+    placed = runtime.stage.create(marker);
+    for (int frame = 0; frame < 3; ++frame) {
+        run();
+        EXPECT_EQ(inked(screenshot()), (Rect{90, 45, 110, 55})) << frame;
+    }
+}
+
 }  // namespace
 }  // namespace platform
