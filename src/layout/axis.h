@@ -16,8 +16,12 @@ struct Axis {
     Property content, content_min;
     Property render_min, render_max;
 
-    double margins(const Element& element) const {
-        return element[margin_before] + element[margin_after];
+    /// The margins are added, and taken away, one after the other.
+    double with_margins(const Element& element, double size) const {
+        return size + element[margin_before] + element[margin_after];
+    }
+    double without_margins(const Element& element, double size) const {
+        return size - element[margin_before] - element[margin_after];
     }
     double padding(const Element& element) const {
         return element[padding_before] + element[padding_after];

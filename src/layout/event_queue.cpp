@@ -11,7 +11,19 @@ std::string_view to_text(EventName name) {
 
 void EventQueue::wle_register_event(ElementId element, EventName name) {
     if (!elements_.is_node(element) || elements_[element].is(Property::disable_events)) return;
-    if (!handler_remap_ || handler_remap_(element, name)) events_.push_back({element, name});
+    raised_.push_back({element, name});
+    offer_raised();
+}
+
+void EventQueue::offer_raised() {
+    // A filter that raises events or steps a window offers the rest itself, in order.
+    while (holds_ == 0 && !raised_.empty()) {
+        const ElementEvent event = raised_.front();
+        raised_.pop_front();
+        const bool passes = !handler_remap_ || handler_remap_(event.element, event.name);
+        // The filter may have destroyed the element.
+        if (passes && elements_.is_node(event.element)) events_.push_back(event);
+    }
 }
 
 ElementEvent EventQueue::wle_event_dequeue() {
@@ -21,8 +33,10 @@ ElementEvent EventQueue::wle_event_dequeue() {
 }
 
 void EventQueue::forget_destroyed() {
-    std::erase_if(events_,
-                  [this](ElementEvent event) { return !elements_.is_node(event.element); });
+    for (std::deque<ElementEvent>* events : {&raised_, &events_}) {
+        std::erase_if(*events,
+                      [this](ElementEvent event) { return !elements_.is_node(event.element); });
+    }
 }
 
 }  // namespace layout

@@ -34,13 +34,27 @@ struct ElementEvent {
 
 class EventQueue : base::Pinned {
 public:
-    /// False drops the event. It runs in the middle of a step, so it must not destroy elements.
+    /// False drops the event. It may change the table as it likes: it sees the events of a step
+    /// only once the step is over, in the order in which they were raised.
     using Filter = std::function<bool(ElementId, EventName)>;
+
+    /// While one lasts, raised events wait for the filter. A step holds them, since the filter
+    /// may destroy what the step is walking.
+    class Hold : base::Pinned {
+    public:
+        explicit Hold(EventQueue& queue) : queue_(queue) { ++queue_.holds_; }
+        ~Hold() { --queue_.holds_; }
+
+    private:
+        EventQueue& queue_;
+    };
 
     explicit EventQueue(const Elements& elements) : elements_(elements) {}
 
     /// Unless the element has `disable_events` or the filter refuses.
     void wle_register_event(ElementId element, EventName name);
+    /// Offers the events that wait to the filter, unless a hold still lasts.
+    void offer_raised();
     /// An empty filter lets everything pass.
     void wle_register_handler(Filter filter) { handler_remap_ = std::move(filter); }
 
@@ -59,6 +73,9 @@ private:
 
     const Elements& elements_;
     std::deque<ElementEvent> events_;
+    /// Raised, and not yet offered to the filter.
+    std::deque<ElementEvent> raised_;
+    int holds_ = 0;
     Filter handler_remap_;
 };
 

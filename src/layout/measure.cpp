@@ -93,8 +93,8 @@ struct Measurer {
         double most = 0;
         for (const ElementId id : children) {
             const Element& child = elements[id];
-            least = join(least, child[axis.render_min] + axis.margins(child));
-            most = join(most, child[axis.render_max] + axis.margins(child));
+            least = join(least, axis.with_margins(child, child[axis.render_min]));
+            most = join(most, axis.with_margins(child, child[axis.render_max]));
         }
         parent[axis.content_min] = least;
         parent[axis.content] = most;

@@ -68,9 +68,9 @@ private:
             const double least = child[along.render_min];
             const double size = std::min(child[along.render_max],
                                          least + (child[along.render_max] - least) * spare);
-            wle_element_position(
-                child, across, breadth,
-                std::min(child[across.render_max], breadth.length() - across.margins(child)));
+            wle_element_position(child, across, breadth,
+                                 std::min(child[across.render_max],
+                                          across.without_margins(child, breadth.length())));
             rest.start += wle_element_position(child, along, rest, size);
         }
     }
@@ -92,7 +92,9 @@ private:
 
     /// In the box's content coordinates, which its padding narrows but does not move.
     void fill_scroll_box() {
-        const Span breadth{0, inner_span(parent_, horizontal).length() - scroll_bar_width};
+        const double width = parent_.box().width() - parent_[Property::padding_left] -
+                             parent_[Property::padding_right] - scroll_bar_width;
+        const Span breadth{0, width};
         Span rest{0, unbounded};
         for (const ElementId id : children_) {
             Element& child = wle_grab_element(id);
@@ -108,14 +110,22 @@ private:
         slot = {slot.start + child[axis.margin_before], slot.end - child[axis.margin_after]};
         const bool centred = child.is(Property::center);
         const bool floats = child.is(axis.floats);
-        if (!child.is_tweening()) {
-            const double start = centred  ? (slot.start + slot.end - size) / 2
-                                 : floats ? slot.end - size
-                                          : slot.start;
-            child[axis.start] = start + shift(child, axis);
-            child[axis.end] = child[axis.start] + size;
+        const double taken = centred || floats ? 0 : axis.with_margins(child, size);
+        if (child.is_tweening()) return taken;
+        double& start = child[axis.start];
+        double& end = child[axis.end];
+        if (centred) {
+            const double middle = (slot.start + slot.end) / 2 + shift(child, axis);
+            start = middle - size / 2;
+            end = middle + size / 2;
+        } else if (floats) {
+            end = slot.end + shift(child, axis);
+            start = end - size;
+        } else {
+            start = slot.start + shift(child, axis);
+            end = start + size;
         }
-        return centred || floats ? 0 : size + axis.margins(child);
+        return taken;
     }
 
     double shift(const Element& child, const Axis& axis) const {

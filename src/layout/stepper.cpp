@@ -37,6 +37,16 @@ platform::Canvas::Redirection into_surface(platform::Canvas& canvas, const Eleme
 }  // namespace
 
 bool Stepper::step_window(ElementId root, Vec2 pointer) {
+    bool needs_layout = false;
+    {
+        const EventQueue::Hold hold(events_);
+        needs_layout = walk(root, pointer);
+    }
+    events_.offer_raised();
+    return needs_layout;
+}
+
+bool Stepper::walk(ElementId root, Vec2 pointer) {
     if (!elements_.is_node(root)) return false;
     entries_ = elements_.subtree(root);
     count_moving();

@@ -48,6 +48,7 @@ private:
         bool needs_layout = false;
     };
 
+    bool walk(ElementId root, Vec2 pointer);
     void count_moving();
     /// Whether the tree of that entry held a tween that moves when the step began.
     bool holds_moving(std::size_t first) const;

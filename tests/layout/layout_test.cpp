@@ -62,6 +62,66 @@ TEST(Layout, PlacesChildren) {
     }
 }
 
+TEST(Layout, WorksOutEveryEdgeInTheOrderOfItsRule) {
+    WindowRig rig;
+    rig.load(
+        "<canvas name[p] property[height=200]><arrow name[float] "
+        "property[horizontal-float=1,vertical-float=1]/><arrow name[centred] "
+        "property[center=1]/></canvas><scrollbox name[s] property[width=max]><arrow "
+        "name[s1]/><arrow name[s2] property[width=max]/></scrollbox><multielement name[r] "
+        "property[height=50]><arrow name[tall] property[height=max]/></multielement>");
+    // Fractions whose sums come out differently, to the last bit, in another order.
+    for (int k = 1; k <= 40; ++k) {
+        const double a = k / 3.0;
+        const double b = k / 7.0;
+        const double c = k / 11.0;
+        const double w = 40 + a;
+        const double h = 20 + b;
+        const auto set = [&](const char* name,
+                             std::initializer_list<std::pair<Property, double>> values) {
+            for (const auto& [property, value] : values) rig[name][property] = value;
+        };
+        set("p", {{padding_left, a}, {padding_right, b}, {padding_top, c}, {padding_bottom, a}});
+        for (const char* name : {"float", "centred"}) {
+            set(name, {{width, w}, {height, h}, {x_offset, c / 960}, {y_offset, b / 540}});
+        }
+        set("float", {{margin_right, c}, {margin_bottom, b}});
+        set("s", {{padding_left, c}, {padding_right, a}});
+        set("s1", {{width, w}, {height, h}, {margin_top, a}, {margin_bottom, c}});
+        set("s2", {{margin_left, b}, {margin_top, c}});
+        set("r", {{padding_top, b}, {padding_bottom, c}});
+        set("tall", {{margin_top, a}, {margin_bottom, c}});
+        rig.engine.wle_position(rig.root, rig.area);
+
+        const double xo = c / 960 * 960;
+        const double yo = b / 540 * 540;
+        const Rect p = rig["p"].box();
+        const double right = p.right - b - c + xo;
+        const double bottom = p.bottom - a - b + yo;
+        const double middle_x = (p.left + a + (p.right - b)) / 2 + xo;
+        const double middle_y = (p.top + c + (p.bottom - a)) / 2 + yo;
+        const Rect s = rig["s"].box();
+        const double inside = s.right - s.left - c - a - 10;
+        const double below = h + a + c;
+        const Rect r = rig["r"].box();
+        const double top = r.top + b + a;
+        const double tall = r.bottom - c - (r.top + b) - a - c;
+        const std::pair<const char*, Rect> expected[] = {
+            {"float", {right - w, bottom - h, right, bottom}},
+            {"centred", {middle_x - w / 2, middle_y - h / 2, middle_x + w / 2, middle_y + h / 2}},
+            {"s1", {0, a, w, a + h}},
+            {"s2", {b, below + c, b + inside, below + c}},
+            {"tall", {r.left, top, r.left, top + tall}},
+        };
+        for (const auto& [name, box] : expected) {
+            const Rect placed = rig[name].box();
+            EXPECT_TRUE(placed == box)
+                << k << " " << name << ": " << placed.left - box.left << " " << placed.top - box.top
+                << " " << placed.right - box.right << " " << placed.bottom - box.bottom;
+        }
+    }
+}
+
 TEST(Layout, SharesSpareRoomInProportionToTheMaxima) {
     WindowRig rig;
     const std::string child = "<arrow name[a] property[width=max,content-w=50]/>";

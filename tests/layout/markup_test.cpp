@@ -80,6 +80,7 @@ TEST(Markup, ReadsStyles) {
         {"a:{width:1;height:2", "a", {{width, 1}}},
         {"a:{b:{}}", "a.b", {}},
         {"a:{tween:1;tween_proc:0.5;}", "a", {{tween, 1}, {tween_proc, 0.5}}},
+        {"}a:{width:5;}", "}a", {{width, 5}}},
     };
     for (const auto& [section, style, expected] : cases) {
         StyleMap styles;

@@ -37,6 +37,48 @@ TEST(Pointer, StillHoversWhereEventsAreDisabledOrFiltered) {
     EXPECT_EQ(rig["panel"].last_perform(), State::on_hover);
 }
 
+TEST(Pointer, LetsAFilterChangeTheTableAsItLikes) {
+    // What the filter does when the row in the scroll box is first hovered.
+    const std::pair<const char*, std::function<void(WindowRig&)>> changes[] = {
+        {"replaces the root's children",
+         [](WindowRig& rig) {
+             rig.engine.wle_replace_children(rig.root, rig.root, "<canvas name[new]/>");
+         }},
+        {"destroys the root's children",
+         [](WindowRig& rig) { rig.engine.wle_destroy(rig.root, true); }},
+        {"destroys the root", [](WindowRig& rig) { rig.engine.wle_destroy(rig.root); }},
+        {"destroys the box", [](WindowRig& rig) { rig.engine.wle_destroy(rig.id("box")); }},
+        // The new window takes the sibling's number, but it is not part of this one.
+        {"gives a sibling's number to a new window",
+         [](WindowRig& rig) {
+             rig.engine.wle_destroy(rig.id("sibling"));
+             rig.engine.wle_load("<layout><canvas name[other]/></layout>");
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        WindowRig rig;
+        rig.load(
+            "<scrollbox name[box] property[width=300,height=200]><canvas name[row] "
+            "property[height=100]/></scrollbox><canvas name[sibling] property[height=50]/>"
+            "<textbox name[text]/><label name[label]>a</label>");
+        const ElementId row = rig.id("row");
+        bool changed = false;
+        rig.engine.events.wle_register_handler([&](ElementId element, EventName) {
+            if (element == row && !changed) {
+                changed = true;
+                change(rig);
+            }
+            return true;
+        });
+        rig.point_at({10, 10});
+        rig.run(3);
+        EXPECT_TRUE(changed) << what;
+        for (const std::string& event : rig.take_events()) {
+            EXPECT_THAT(event, testing::Not(testing::StartsWith("other"))) << what;
+        }
+    }
+}
+
 /// A view of 300 x 200 at (0, 100), over rows 100 high that are named by their numbers.
 struct ListRig : WindowRig {
     explicit ListRig(int rows, const support::RigSetup& setup = {}) : WindowRig(setup) {

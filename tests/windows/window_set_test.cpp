@@ -254,6 +254,36 @@ TEST_F(WindowSetTest, AShiftThatTheKeyboardOrTheToastAddsMovesTheOthersInThatFra
     }
 }
 
+TEST(WindowPictures, AListShownAgainKeepsItsRowsInEveryFrame) {
+    support::LocalService service(config);
+    WindowsRig rig(service, {.pixels = true});
+    rig.sign_up_and_log_in("alice");
+    rig.client.achievements.orx_achievement_reach("first");
+    rig.run(5);
+    ListWindows& lists = rig.set.lists;
+    lists.orx_show_achievements();
+    rig.settle();
+    const base::Rect rows = lists.achievements.element("achievements.container")->box();
+    const auto dark_pixels = [&] {
+        const platform::Image picture = rig.screenshot();
+        int count = 0;
+        for (int y = static_cast<int>(rows.top); y < static_cast<int>(rows.bottom); ++y) {
+            for (int x = static_cast<int>(rows.left); x < static_cast<int>(rows.right); ++x) {
+                const platform::Pixel pixel = picture.at(x, y);
+                if (pixel.red + pixel.green + pixel.blue < 3 * 64) ++count;
+            }
+        }
+        return count;
+    };
+    const int open = dark_pixels();
+    EXPECT_GT(open, 500) << "the rows' text";
+    for (int frame = 0; frame < 4; ++frame) {
+        if (frame < 2) lists.orx_show_achievements();
+        rig.run();
+        EXPECT_EQ(dark_pixels(), open) << "frame " << frame;
+    }
+}
+
 TEST(WindowPictures, EachWindowShowsWithinTheRoom) {
     support::LocalService service(config);
     WindowsRig rig(service, {.pixels = true});

@@ -60,7 +60,9 @@ public:
     }
 
     void read() {
-        for (close_blocks(); !rest_.empty(); close_blocks()) {
+        // Only a block or a property is followed by the closing of blocks: before the first,
+        // a "}" is part of a name.
+        for (; !rest_.empty(); close_blocks()) {
             const std::string_view key = take_until(':');
             if (rest_.starts_with('{')) {
                 open_block(key);
