@@ -70,7 +70,7 @@ public:
     void Xandor_script_push(int script) { socket_script_queue_.push_back(script); }
 
 private:
-    void Xandor_step();
+    void Xandor_step(platform::RoomId room);
 
     std::vector<int> socket_script_queue_;
 };

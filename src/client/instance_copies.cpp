@@ -79,7 +79,7 @@ void InstanceSync::Xandor_readinstance(SyncKind kind, PlayerId sender, wire::Rea
     if (!message.ok()) return;
     core_.diagnostics.log("Syncing instance...");
     if (id != SyncId::none) {
-        enter(Xandor_new_instance(id, kind, sender, head.motion, core_.current_room()),
+        enter(Xandor_new_instance(id, kind, sender, head.motion, receiving_room_),
               std::span(action.values).subspan(at_variables));
     }
     core_.actions.push(std::move(action));

@@ -147,6 +147,21 @@ TEST_F(Sync, ACopyTakesMotionOwnerAndProperties) {
     EXPECT_THAT(heard(), IsEmpty());
 }
 
+TEST_F(Sync, RecordsOfOneFrameStartInTheRoomThatTheFrameWasGiven) {
+    int asked = 0;
+    client.scripts.define<script::Room>(9, "room", [&] {
+        ++asked;
+        return platform::RoomId{40};
+    });
+    client.callbacks.orx_script_set_roomid(9);
+    for (int number = 1; number <= 5; ++number) say(8, bob, u16(number), resting);
+    run();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(instances.orx_instance_get(SyncId{1000005}, "room"), ValueView(40));
+    share(is_extended);
+    EXPECT_EQ(asked, 2) << "and once at every sync";
+}
+
 TEST_F(Sync, OnlyShareableTypesAreCopied) {
     const int count = runtime.stage.count();
     say(26, bob, Raw{0xc0, 3, 0x08});
