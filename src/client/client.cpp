@@ -51,6 +51,10 @@ void Client::orx_step() {
     }
 }
 
+void Client::on_room_start() {
+    if (diagnostics.is_set_up() && setup.simple_mode) figures.place(current_room());
+}
+
 void Client::Xandor_step(platform::RoomId room) {
     instances.receive_in(room);
     connection.receive();
