@@ -125,7 +125,11 @@ void InstanceSync::on_handover(SyncId id, PlayerId owner) {
     }
     // An owner's track is not kept up, and would pull the instance back to where it began.
     const PlayerId self = self_.orx_self_playerid();
-    if (record->owner == self && owner != self) record->track = Track::settled(record->motion);
+    if (record->owner == self && owner != self) {
+        const Track before = std::exchange(record->track, Track::settled(record->motion));
+        record->track.has_speed = before.has_speed;
+        record->track.has_direction = before.has_direction;
+    }
     record->owner = owner;
 }
 
