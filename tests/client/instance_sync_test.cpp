@@ -172,6 +172,19 @@ TEST_F(Sync, ARecordHasASpeedAndADirectionOnceItShowsThem) {
     EXPECT_EQ(instances.orx_instance_get(SyncId{1000001}, "speed"), ValueView(""));
 }
 
+TEST_F(Sync, ACopyGetsOverNonsenseInItsMotion) {
+    client.smoothing.orx_optimize_set_spc(9);
+    say(29, bob, u16{77}, resting);
+    say(61, u16{77}, named("x", std::nan("")));
+    say(61, u16{77}, named("y", 1e308));
+    run();
+    say(62, u16{77}, 10, 20, Raw{0x80, 0, 0});
+    run(60);
+    const Token& token = *copy();
+    EXPECT_NEAR(base::distance(token.position, {10, 20}), 0, 0.01);
+    EXPECT_NEAR(instances.orx_instance_get_real(token, "x"), 10, 0.01);
+}
+
 TEST_F(Sync, RecordsOfOneFrameStartInTheRoomThatTheFrameWasGiven) {
     int asked = 0;
     client.scripts.define<script::Room>(9, "room", [&] {
