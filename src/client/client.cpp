@@ -42,7 +42,7 @@ void Client::orx_step() {
     if (!diagnostics.is_set_up()) return;
     const platform::RoomId room = current_room();
     if (setup.simple_mode) figures.publish(room);
-    Xandor_step();
+    Xandor_step(room);
     reports.count_down();
     actions.dispatch();
     if (setup.simple_mode) {
@@ -51,7 +51,12 @@ void Client::orx_step() {
     }
 }
 
-void Client::Xandor_step() {
+void Client::on_room_start() {
+    if (diagnostics.is_set_up() && setup.simple_mode) figures.place(current_room());
+}
+
+void Client::Xandor_step(platform::RoomId room) {
+    instances.receive_in(room);
     connection.receive();
     if (connection.loggedin) {
         globals.send_changes();

@@ -1,6 +1,7 @@
 // The game's one link to the multiplayer service. A persistent controller object drives it: it
-// calls `orx_init` and `orx_settings` when it is created, and `orx_network`, `orx_step`, `orx_draw`
-// and `orx_logout` in its network, step, draw and game-end events. All else is on the members.
+// calls `orx_init` and `orx_settings` when it is created, and `orx_network`, `orx_step`,
+// `on_room_start`, `orx_draw` and `orx_logout` in its network, step, room-start, draw and game-end
+// events. All else is on the members.
 #pragma once
 
 #include "client/accounts.h"
@@ -57,6 +58,9 @@ public:
 
     void orx_network() { connection.orx_network(); }
     void orx_step();
+    /// A room that begins after this frame's step is drawn in the same frame: the figures are
+    /// placed again for it.
+    void on_room_start();
     /// The chat box, then the windows.
     void orx_draw();
     void orx_logout() { accounts.orx_logout(); }
@@ -70,7 +74,7 @@ public:
     void Xandor_script_push(int script) { socket_script_queue_.push_back(script); }
 
 private:
-    void Xandor_step();
+    void Xandor_step(platform::RoomId room);
 
     std::vector<int> socket_script_queue_;
 };

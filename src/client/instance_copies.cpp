@@ -79,7 +79,7 @@ void InstanceSync::Xandor_readinstance(SyncKind kind, PlayerId sender, wire::Rea
     if (!message.ok()) return;
     core_.diagnostics.log("Syncing instance...");
     if (id != SyncId::none) {
-        enter(Xandor_new_instance(id, kind, sender, head.motion, core_.current_room()),
+        enter(Xandor_new_instance(id, kind, sender, head.motion, receiving_room_),
               std::span(action.values).subspan(at_variables));
     }
     core_.actions.push(std::move(action));
@@ -125,7 +125,11 @@ void InstanceSync::on_handover(SyncId id, PlayerId owner) {
     }
     // An owner's track is not kept up, and would pull the instance back to where it began.
     const PlayerId self = self_.orx_self_playerid();
-    if (record->owner == self && owner != self) record->track = Track::settled(record->motion);
+    if (record->owner == self && owner != self) {
+        const Track before = std::exchange(record->track, Track::settled(record->motion));
+        record->track.has_speed = before.has_speed;
+        record->track.has_direction = before.has_direction;
+    }
     record->owner = owner;
 }
 

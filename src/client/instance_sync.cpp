@@ -40,6 +40,7 @@ SyncedInstance InstanceSync::Xandor_new_instance(SyncId id, wire::SyncKind kind,
     record.full_sync = kind == wire::SyncKind::full;
     record.motion = motion;
     record.track = Track::settled(motion);
+    record.track.has_speed = record.track.has_direction = false;
     record.keep("room", to_number(room));
     return record;
 }

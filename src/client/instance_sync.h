@@ -111,6 +111,8 @@ public:
     int Xandor_instance_varN(SyncKey key) const;
     std::string_view Xandor_instance_get_varname(SyncKey key, int k) const;
 
+    /// The room that the records received from now on start in.
+    void receive_in(platform::RoomId room) { receiving_room_ = room; }
     /// Also smooths the copies that follow another owner.
     void send_changes();
     /// Streams own instances, moves the copies of others, and reports those that are gone.
@@ -163,6 +165,7 @@ private:
     Roster<SyncId, SyncedInstance> instance_;
     std::unordered_map<platform::InstanceId, SyncId> instance_map_;
     std::vector<PendingVariable> variable_map_;
+    platform::RoomId receiving_room_ = platform::RoomId::first;
     int sync_pos_start_ = 0;
     int sync_pos_ = 0;
     bool can_sync_ = true;

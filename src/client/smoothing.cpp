@@ -121,6 +121,16 @@ constexpr std::array modes = {linear,      ease_when_near, snap,      ease_from_
                               stay,        adaptive,       overshoot, curve,
                               soft_linear, predict,        steer};
 
+/// Whether the track has no such part of its shown motion to be read.
+bool lacks(const Track& track, base::Member<wire::Motion, double> part) {
+    return (part == &wire::Motion::speed && !track.has_speed) ||
+           (part == &wire::Motion::direction && !track.has_direction);
+}
+
+void show_speed_and_direction(Track& track) {
+    track.has_speed = track.has_direction = true;
+}
+
 /// What a track that has fallen behind its new target adds to its speed.
 double speed_up_for(const Track& track, const wire::Motion& target) {
     const double behind = distance(position_of(track.shown), position_of(target));
@@ -149,7 +159,7 @@ base::Member<wire::Motion, double> motion_part(std::string_view name) {
 }
 
 MaybeValue Remote::find(std::string_view name) const {
-    if (const auto part = motion_part(name)) return track.shown.*part;
+    if (const auto part = motion_part(name); part && !lacks(track, part)) return track.shown.*part;
     return variables.find(name);
 }
 
@@ -158,6 +168,8 @@ void Remote::keep(std::string_view name, base::ValueView value) {
         // Within what a position message could say, or the smoothing might never recover.
         constexpr double limit = std::numeric_limits<std::int32_t>::max();
         track.shown.*part = std::clamp(base::finite_or(value.real(), 0), -limit, limit);
+        track.has_speed |= part == &wire::Motion::speed;
+        track.has_direction |= part == &wire::Motion::direction;
     } else {
         variables.keep(name, value);
     }
@@ -173,7 +185,10 @@ void Smoothing::Xandor_updatecoords(Track& track, const wire::Motion& target) co
     const Vec2 goal = position_of(target);
     track.start = position_of(track.shown);
     track.speedUp = track.delay > 0 ? speed_up_for(track, target) : 0;
-    if (distance(track.start, goal) > max_glide) track.shown = target;
+    if (distance(track.start, goal) > max_glide) {
+        track.shown = target;
+        show_speed_and_direction(track);
+    }
     if (track.delay > 0 && std::abs(track.speedUp) >= 2 * std::abs(target.speed)) {
         track.speedUp = 0;
         track.start = goal;
@@ -196,6 +211,7 @@ void Smoothing::Xandor_updateposition(Track& track) const {
     ++track.delay;
     track.shown.speed = 0;
     track.shown.direction = track.target.direction;
+    show_speed_and_direction(track);
 }
 
 }  // namespace client

@@ -32,6 +32,10 @@ struct Track {
     bool sharpTurn = false;
     double speedUp = 0;
     double speedCorrection = 0;
+    /// Whether `shown` holds a speed and a direction to be read: a player's does from the start, a
+    /// synced instance's once a pass, a jump or a variable has given them.
+    bool has_speed = true;
+    bool has_direction = true;
 };
 
 inline base::Vec2 position_of(const wire::Motion& motion) {

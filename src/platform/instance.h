@@ -127,6 +127,9 @@ public:
     virtual void on_draw_overlay(Canvas&) {}
 
     virtual void on_user_event(int /*number*/) {}
+    /// On every instance in the room, persistent ones too, once all that the room placed have
+    /// started.
+    virtual void on_room_start() {}
     virtual void on_room_end() {}
     virtual void on_game_end() {}
 

@@ -1,6 +1,7 @@
 // The rooms in their fixed order. A change takes effect after the event that asked for it (asked
 // during a room's creation, once all its objects stand), and the last request wins. Leaving a room
-// runs the room-end events, then ends what is not persistent without destroy events.
+// runs the room-end events, then ends what is not persistent without destroy events; entering one
+// starts what it places, then runs the room-start events.
 #pragma once
 
 #include <optional>

@@ -90,11 +90,15 @@ void Runtime::enter_first_room() {
     settle();
 }
 
-void Runtime::leave_room() {
+void Runtime::run_on_all(void (Instance::*event)()) {
     for (std::size_t i = 0, end = stage.instances_.size(); i < end; ++i) {
         Instance& instance = *stage.instances_[i];
-        if (instance.exists()) stage.run(instance, std::mem_fn(&Instance::on_room_end));
+        if (instance.exists()) stage.run(instance, std::mem_fn(event));
     }
+}
+
+void Runtime::leave_room() {
+    run_on_all(&Instance::on_room_end);
     for (const auto& instance : stage.instances_) {
         if (!instance->type().persistent) stage.remove(*instance);
         // Nothing may be put back to where it stood in another room.
@@ -114,6 +118,7 @@ void Runtime::enter_room(RoomId id) {
     for (Instance* instance : placed) {
         if (instance->alive_) stage.start(*instance);
     }
+    run_on_all(&Instance::on_room_start);
     // A room entered during the steps is drawn without waiting for the next frame's following.
     follow_with_views();
 }

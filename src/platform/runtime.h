@@ -92,6 +92,8 @@ private:
     /// Carries out the room change that the last event asked for.
     void settle();
 
+    /// On the instances there now, in creation order.
+    void run_on_all(void (Instance::*event)());
     void enter_first_room();
     void leave_room();
     void enter_room(RoomId id);

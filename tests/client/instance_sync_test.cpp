@@ -138,13 +138,66 @@ TEST_F(Sync, ACopyTakesMotionOwnerAndProperties) {
     EXPECT_EQ(token.syncID, SyncId{1000077});
     EXPECT_TRUE(token.created_by_sync && token.noticed_during_sync);
     EXPECT_FALSE(instances.orx_instance_is_owner(token));
-    EXPECT_EQ(instances.orx_instance_get(token, "speed"), ValueView(0)) << "shown, not as sent";
+    EXPECT_EQ(instances.orx_instance_get(token, "speed"), ValueView("")) << "shown, not as sent";
 
     say(9, u16{77});
     say(27, bob, resting);
     EXPECT_FALSE(copy()->noticed_during_sync);
     EXPECT_EQ(runtime.stage.count(object::token), 1);
     EXPECT_THAT(heard(), IsEmpty());
+}
+
+TEST_F(Sync, ARecordHasASpeedAndADirectionOnceItShowsThem) {
+    const Token& own = share(is_full);
+    const Token& handed_over = share(is_extended);
+    const Raw turning{0xd0, 60, 100, 0, 0x2b};
+    say(8, bob, u16{1}, turning);
+    say(29, bob, u16{2}, turning);
+    say(63, u16{5002}, bob);
+    run();
+    for (const SyncKey key : {SyncKey(own), SyncKey(handed_over), SyncKey(SyncId{1000001})}) {
+        for (const std::string_view name : {"speed", "direction"}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(instances.orx_instance_get(key, name), ValueView(""));
+            EXPECT_FALSE(instances.orx_instance_isreal(key, name));
+        }
+        EXPECT_EQ(instances.orx_instance_get(key, "x"), ValueView(100));
+    }
+    EXPECT_EQ(instances.orx_instance_get(SyncId{1000002}, "speed"), ValueView(0));
+    EXPECT_EQ(instances.orx_instance_get(SyncId{1000002}, "direction"), ValueView(45));
+
+    say(61, u16{1}, named("direction", 90));
+    run();
+    EXPECT_EQ(instances.orx_instance_get(SyncId{1000001}, "direction"), ValueView(90));
+    EXPECT_EQ(instances.orx_instance_get(SyncId{1000001}, "speed"), ValueView(""));
+}
+
+TEST_F(Sync, ACopyGetsOverNonsenseInItsMotion) {
+    client.smoothing.orx_optimize_set_spc(9);
+    say(29, bob, u16{77}, resting);
+    say(61, u16{77}, named("x", std::nan("")));
+    say(61, u16{77}, named("y", 1e308));
+    run();
+    say(62, u16{77}, 10, 20, Raw{0x80, 0, 0});
+    run(60);
+    const Token& token = *copy();
+    EXPECT_NEAR(base::distance(token.position, {10, 20}), 0, 0.01);
+    EXPECT_NEAR(instances.orx_instance_get_real(token, "x"), 10, 0.01);
+}
+
+TEST_F(Sync, RecordsOfOneFrameStartInTheRoomThatTheFrameWasGiven) {
+    int asked = 0;
+    client.scripts.define<script::Room>(9, "room", [&] {
+        ++asked;
+        return platform::RoomId{40};
+    });
+    client.callbacks.orx_script_set_roomid(9);
+    for (int number = 1; number <= 5; ++number) say(8, bob, u16(number), resting);
+    run();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(instances.orx_instance_get(SyncId{1000005}, "room"), ValueView(40));
+    share(is_extended);
+    EXPECT_EQ(asked, 2) << "and once at every sync";
 }
 
 TEST_F(Sync, OnlyShareableTypesAreCopied) {

@@ -210,6 +210,50 @@ TEST_F(Others, StandWhereTheyAreAndWaitOutsideWhileInAnotherRoom) {
     EXPECT_TRUE(figure.visible);
 }
 
+/// Goes to the next room in its first step, as the player does through a passage.
+class Passage final : public platform::Instance {
+    void on_step() override { runtime().rooms.go_to_next(); }
+};
+
+TEST_F(Others, AreDrawnOnlyInTheRoomThatIsDrawn) {
+    constexpr platform::ObjectId passage{62};
+    constexpr int enter_world = 11;
+    runtime.stage.define({.id = passage, .name = "passage", .make = platform::maker<Passage>()});
+    client.scripts.define<script::Result>(enter_world, "enter_world",
+                                          [this](int) { runtime.rooms.go_to_next(); });
+    constexpr PlayerRef cy{10};
+    introduce(9, "Bob");
+    introduce(10, "Cy");
+    say(4, bob, 300, 400, Raw{165, 129, 239});
+    say(4, cy, 500, 200, Raw{165, 129, 239});
+    say(3, cy, named("room", 1));
+    const std::pair<const char*, std::function<void()>> ways_out[] = {
+        {"through a passage", [&] { runtime.stage.create(passage); }},
+        {"at the service's word", [&] { say(81); }},
+        {"into the world once logged in",
+         [&] {
+             client.accounts.orx_login_execute(enter_world);
+             say(2, wire::LoginStatus::accepted);
+         }},
+    };
+    for (const auto& [way, leave] : ways_out) {
+        SCOPED_TRACE(way);
+        runtime.rooms.go_to(platform::RoomId::first);
+        run();
+        const OtherFigure& left_behind = *client.figures.find(9);
+        const OtherFigure& met = *client.figures.find(10);
+        ASSERT_TRUE(left_behind.visible && !met.visible);
+
+        leave();
+        run();
+        ASSERT_EQ(runtime.rooms.current(), platform::RoomId{1});
+        EXPECT_FALSE(left_behind.visible);
+        EXPECT_EQ(left_behind.position, (Vec2{-1000, -1000}));
+        EXPECT_TRUE(met.visible);
+        EXPECT_EQ(met.position, (Vec2{500, 200}));
+    }
+}
+
 TEST_F(Others, MayPublishNonsense) {
     client.smoothing.orx_optimize_set_spc(9);
     introduce(9, "Bob");

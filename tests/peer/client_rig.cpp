@@ -15,6 +15,7 @@ public:
 
     void on_network() override { client_.orx_network(); }
     void on_step() override { client_.orx_step(); }
+    void on_room_start() override { client_.on_room_start(); }
     void on_draw(platform::Canvas&) override { client_.orx_draw(); }
     void on_game_end() override { client_.orx_logout(); }
 

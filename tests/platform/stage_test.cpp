@@ -44,6 +44,7 @@ public:
     void on_animation_end() override { note("animation"); }
     void on_draw(Canvas&) override { note("draw"); }
     void on_draw_overlay(Canvas&) override { note("overlay"); }
+    void on_room_start() override { note("room start"); }
     void on_room_end() override { note("room end"); }
     void on_game_end() override { note("game end"); }
 
@@ -204,9 +205,9 @@ TEST_F(StageTest, ARoomChangesAfterTheEventAndKeepsOnlyWhatIsPersistent) {
     };
     diary.take();
     run();
-    EXPECT_THAT(diary.take(),
-                ElementsAre("ball step", "ball room end", "keeper room end", "target create",
-                            "keeper step", "target draw", "target overlay"));
+    EXPECT_THAT(diary.take(), ElementsAre("ball step", "ball room end", "keeper room end",
+                                          "target create", "keeper room start", "target room start",
+                                          "keeper step", "target draw", "target overlay"));
     EXPECT_EQ(runtime.rooms.current(), second_room);
     EXPECT_EQ(stage.count(keeper), 1);
 }

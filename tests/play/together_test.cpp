@@ -53,6 +53,19 @@ TEST_F(Together, TheySeeEachOtherMoveChatAndLeave) {
     EXPECT_EQ(bob.count(Object::other_player), 0);
 }
 
+TEST_F(Together, AreSeenFromTheFirstFrameOfTheWorld) {
+    Member& cy = party.start("Cyrus", games::touch());
+    cy.sign_up();
+    cy.dialogs.answers = {cy.name, std::string(Member::password)};
+    cy.click(cy.the(Object::play_btn).position);
+    ASSERT_TRUE(cy.run_until([&] { return cy.room() == room::rm_game; }));
+    std::vector<std::string> seen;
+    cy.stage().for_each<OtherPlayer>(Object::other_player, [&](const OtherPlayer& figure) {
+        if (figure.visible) seen.push_back(figure.name);
+    });
+    EXPECT_THAT(seen, testing::UnorderedElementsAre("Annie", "Bobby"));
+}
+
 TEST_F(Together, EachClassKillsInTheArenaAndNowhereElse) {
     ann.sheet().bspeed = 29;
     ann.sheet().intelligence = 6;

@@ -88,6 +88,9 @@ TEST(SyncRecord, EveryForm) {
         {{1, {257, -1}}, "b0010101ffffffff08"},
         {{1, {-1, -1}}, "f001ffffffffffffffff08"},
         {{1, {1, 2, 3, 45.2}}, "000101022b", Motion{1, 2, 3, 45}},
+        // The form is chosen for the whole numbers that travel.
+        {{1, {0.3, 0.2}}, "c00108", Motion{0, 0}},
+        {{1, {-0.3, 5}}, "0001000508", Motion{0, 5}},
         {{1, {1, 2, 3, 50}}, "040101028f0226"},
         {{256, {0, 0}, 3}, "cb000100000803"},
     };

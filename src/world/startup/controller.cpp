@@ -31,6 +31,7 @@ public:
 
     void on_network() override { world_.client.orx_network(); }
     void on_step() override { world_.client.orx_step(); }
+    void on_room_start() override { world_.client.on_room_start(); }
     void on_draw(Canvas&) override { world_.client.orx_draw(); }
 
     void on_game_end() override {
