@@ -57,7 +57,7 @@ void Connection::Xandor_connectdebug() {
     log_if_debugging("Connecting.");
     if (is_open()) return;
     log_if_debugging("Connecting..");
-    auto socket = runtime_.network.connect("127.0.0.1", debug_port, connect_timeout);
+    auto socket = runtime_.network.connect("127.0.0.1", debug_port, std::nullopt);
     if (!socket) {
         diagnostics_.log("Socket failed to connect to debug server!");
         return;

@@ -43,7 +43,7 @@ public:
 
     /// Starts a connection unless one is open. Blocks for at most 2.5 seconds a port.
     void orx_connect();
-    /// The same with a service on this machine.
+    /// The same with a service on this machine, waiting as long as the system does.
     void Xandor_connectdebug();
     void orx_network();
 
