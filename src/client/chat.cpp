@@ -60,10 +60,12 @@ void Chat::on_line(const Action& action) {
     const Colour colour = Colour::from_number(action.value(0).real());
     const std::string_view text = action.value(1).text();
     record(text, colour, action.from, name_of(action.from));
-    if (OtherFigure* figure = figures_.find(action.from); figure && core_.setup.simple_mode) {
-        figure->last_chat_message = text;
-        figure->last_chat_color = colour;
-        figure->last_chat_time = history_.back().time;
+    if (core_.setup.simple_mode) {
+        figures_.for_each_of(action.from, [&](OtherFigure& figure) {
+            figure.last_chat_message = text;
+            figure.last_chat_color = colour;
+            figure.last_chat_time = history_.back().time;
+        });
     }
     chat_highl_ = 1;
     core_.callbacks.script_chat_recv(action.from, text, colour);

@@ -46,6 +46,7 @@ public:
     void orx_chat_stop_typing();
 
     bool is_drawn_in(int view) const { return chat_bind_ != Bind::view || view == view_; }
+    /// Drawn in several views, the box takes its keys and moves its animations on in the first.
     void orx_chat_draw();
 
 private:
@@ -109,6 +110,8 @@ private:
     double chat_bgalpha_ = 0.6;
     platform::FontId chat_font_ = platform::FontId::none;
 
+    /// The frame in which the box last took its keys.
+    std::int64_t keys_frame_ = -1;
     bool chat_typing_ = false;
     /// The typed line was sent, so it closes without being seen to.
     bool chat_directclose_ = false;

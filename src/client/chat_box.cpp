@@ -21,8 +21,11 @@ constexpr std::string_view language_team = "[TEAM]";
 void Chat::orx_chat_draw() {
     core_.diagnostics.Xandor_verify();
     if (!chat_) return;
-    read_keys();
-    animate();
+    if (const std::int64_t frame = core_.runtime.frame_number();
+        std::exchange(keys_frame_, frame) != frame) {
+        read_keys();
+        animate();
+    }
 
     const Rect area = box();
     platform::Canvas& canvas = core_.runtime.canvas;

@@ -57,7 +57,7 @@ void Connection::Xandor_connectdebug() {
     log_if_debugging("Connecting.");
     if (is_open()) return;
     log_if_debugging("Connecting..");
-    auto socket = runtime_.network.connect("127.0.0.1", debug_port, connect_timeout);
+    auto socket = runtime_.network.connect("127.0.0.1", debug_port, std::nullopt);
     if (!socket) {
         diagnostics_.log("Socket failed to connect to debug server!");
         return;
@@ -76,6 +76,7 @@ std::string Connection::resolve_host() const {
 }
 
 void Connection::open(std::unique_ptr<platform::Socket> socket) {
+    drop_pending();
     link_ = std::make_shared<Link>();
     link_->socket = std::move(socket);
     loggedin = false;
@@ -143,16 +144,23 @@ bool Connection::Xandor_flush() {
         waiting.consume(*taken);
         if (!waiting.pending().empty()) diagnostics_.log(waiting.pending().size(), " bytes left");
     }
+    if (waiting.pending().empty()) sent.raise();
     return true;
 }
 
 void Connection::Xandor_disconnected() {
     link_->socket.reset();
-    outbox().consume(outbox().pending().size());
+    drop_pending();
     // What is composed after the loss goes nowhere, and says nothing new.
     if (std::exchange(link_->is_lost, true)) return;
     actions_.XAction(ACTION_CONNECTION_LOST);
     lost.raise();
+}
+
+void Connection::drop_pending() {
+    if (outbox().pending().empty()) return;
+    outbox().consume(outbox().pending().size());
+    dropped.raise();
 }
 
 bool Connection::check_length(bool fits) const {

@@ -36,10 +36,14 @@ public:
     Signal opened;
     Signal accepted;
     Signal lost;
+    /// Everything composed so far has been handed to the socket.
+    Signal sent;
+    /// What was composed and not handed to the socket will never be sent.
+    Signal dropped;
 
     /// Starts a connection unless one is open. Blocks for at most 2.5 seconds a port.
     void orx_connect();
-    /// The same with a service on this machine.
+    /// The same with a service on this machine, waiting as long as the system does.
     void Xandor_connectdebug();
     void orx_network();
 
@@ -105,6 +109,7 @@ private:
     std::string resolve_host() const;
     void open(std::unique_ptr<platform::Socket> socket);
     void Xandor_disconnected();
+    void drop_pending();
     void handle(const wire::Frame& frame);
     void answer_ping(int ping);
     bool insist(bool holds, std::string_view what) const;

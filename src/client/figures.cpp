@@ -91,11 +91,15 @@ void Figures::destroy_all() {
 
 OtherFigure* Figures::find(PlayerId player) const {
     OtherFigure* found = nullptr;
+    for_each_of(player, [&](OtherFigure& figure) { found = &figure; });
+    return found;
+}
+
+void Figures::for_each_of(PlayerId player, const std::function<void(OtherFigure&)>& visit) const {
     core_.runtime.stage.for_each<OtherFigure>(core_.setup.obj_other_player,
                                               [&](OtherFigure& figure) {
-                                                  if (figure.player_id == player) found = &figure;
+                                                  if (figure.player_id == player) visit(figure);
                                               });
-    return found;
 }
 
 void Figures::on_login(const Action& action) {
@@ -113,16 +117,13 @@ void Figures::on_login(const Action& action) {
 }
 
 void Figures::on_logout(const Action& action) {
-    // A game may have made figures of its own for the player; they go too.
-    core_.runtime.stage.for_each<OtherFigure>(
-        core_.setup.obj_other_player, [&](OtherFigure& figure) {
-            if (figure.player_id != action.from) return;
-            if (action.type == ACTION_PLAYER_LOGOUT) {
-                reports_.show(REPORT_LOGOUT, figure.name + " logged out");
-            }
-            core_.callbacks.script_logout(action.from, &figure);
-            figure.destroy();
-        });
+    for_each_of(action.from, [&](OtherFigure& figure) {
+        if (action.type == ACTION_PLAYER_LOGOUT) {
+            reports_.show(REPORT_LOGOUT, figure.name + " logged out");
+        }
+        core_.callbacks.script_logout(action.from, &figure);
+        figure.destroy();
+    });
 }
 
 }  // namespace client

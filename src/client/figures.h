@@ -18,6 +18,8 @@ public:
 
     /// Null for a player without one.
     OtherFigure* find(PlayerId player) const;
+    /// A game may have made figures of its own for a player.
+    void for_each_of(PlayerId player, const std::function<void(OtherFigure&)>& visit) const;
 
 private:
     void publish_looks(const platform::Instance& player);

@@ -17,4 +17,15 @@ void Reports::show(Report kind, std::string_view text) const {
     }
 }
 
+void Reports::hide_login() {
+    hide_login_ = 2 * platform::frames_per_second;
+    hidden_in_frame_ = core_.runtime.frame_number();
+}
+
+void Reports::count_down() {
+    if (core_.runtime.frame_number() != hidden_in_frame_) {
+        hide_login_ = std::max(0, hide_login_ - 1);
+    }
+}
+
 }  // namespace client

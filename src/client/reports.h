@@ -22,13 +22,15 @@ public:
     void orx_message_reporting(ValueView mask);
 
     void show(Report kind, std::string_view text) const;
-    void hide_login() { hide_login_ = 2 * platform::frames_per_second; }
-    void count_down() { hide_login_ = std::max(0, hide_login_ - 1); }
+    void hide_login();
+    /// Once a frame, from the frame after `hide_login`.
+    void count_down();
 
 private:
     Core& core_;
     int message_reporting_ = 255;
     int hide_login_ = 0;
+    std::int64_t hidden_in_frame_ = -1;
 };
 
 }  // namespace client

@@ -11,17 +11,34 @@ Storage::Storage(Core& core) : core_(core) {
         ini_player_.limit = player_limit;
         num_logins_ = logins;
     });
-    core.logged_out.listen([this] { ini_player_.mirror.clear(); });
+    core.connection.sent.listen([this] {
+        ini_player_.unsent.clear();
+        ini_game_.unsent.clear();
+    });
+    core.connection.dropped.listen([this] {
+        ini_player_.take_back_unsent();
+        ini_game_.take_back_unsent();
+    });
+    core.logged_out.listen([this] {
+        ini_player_.mirror.clear();
+        ini_player_.unsent.clear();
+    });
 }
 
 void Storage::listen(Store& store) {
     core_.connection.on(store.write_message, [this, &store](wire::Reader& message) {
         const wire::Variable entry =
             core_.connection.dictionary().read_variable(message, store.cache);
-        if (message.ok()) store.mirror[std::string(entry.name)] = base::Value(entry.value);
+        if (!message.ok()) return;
+        std::string name(entry.name);
+        store.unsent.erase(name);
+        store.mirror[std::move(name)] = base::Value(entry.value);
     });
-    core_.connection.on(store.delete_message,
-                        [&store](std::string_view key) { store.mirror.erase(std::string(key)); });
+    core_.connection.on(store.delete_message, [&store](std::string_view key) {
+        const std::string name(key);
+        store.unsent.erase(name);
+        store.mirror.erase(name);
+    });
 }
 
 void Storage::orx_ini_player_write(ValueView section, ValueView key, ValueView value) {
@@ -81,6 +98,7 @@ void Storage::XOrx_ini_write(Store& store, ValueView section, ValueView key, Val
     const auto held = store.mirror.find(name);
     if (held != store.mirror.end() && held->second.view() == value) return;
     if (core_.connection.send(store.write_message, wire::Record{store.cache, name, value})) {
+        keep_unsent(store, name);
         store.mirror[name] = base::Value(value);
     }
 }
@@ -92,8 +110,27 @@ base::Value Storage::read(const Store& store, ValueView section, ValueView key) 
 
 void Storage::erase(Store& store, ValueView section, ValueView key) {
     const std::string& name = storage_key(section, key);
+    keep_unsent(store, name);
     store.mirror.erase(name);
     core_.connection.send(store.delete_message, name);
+}
+
+void Storage::keep_unsent(Store& store, const std::string& name) {
+    if (store.unsent.contains(name)) return;
+    const auto held = store.mirror.find(name);
+    store.unsent.emplace(name,
+                         held == store.mirror.end() ? std::nullopt : std::optional(held->second));
+}
+
+void Storage::Store::take_back_unsent() {
+    for (auto& [name, before] : unsent) {
+        if (before) {
+            mirror[name] = std::move(*before);
+        } else {
+            mirror.erase(name);
+        }
+    }
+    unsent.clear();
 }
 
 int Storage::Store::size() const {

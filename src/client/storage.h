@@ -1,7 +1,10 @@
 // The service's two stores of values by section and key: one for the logged-in player, one for the
 // whole game. Reads come from a mirror, and a write is sent only if it changes the mirror, so a
-// game may write its whole save in every frame. A missing key reads as "".
+// game may write its whole save in every frame. A missing key reads as "". A change that is lost
+// with its connection is taken back, so the mirrors hold nothing that the service never had.
 #pragma once
+
+#include <optional>
 
 #include "client/core.h"
 
@@ -36,9 +39,13 @@ private:
         wire::MessageId delete_message{};
         bool needs_connection = false;
         VariableMap mirror;
+        /// What each key held before the changes that have not yet left; nothing when it was not
+        /// held.
+        base::TextMap<std::optional<base::Value>> unsent;
         int limit = 0;
 
         int size() const;
+        void take_back_unsent();
     };
 
     enum class Order { types_first, connection_first };
@@ -54,6 +61,8 @@ private:
     void XOrx_ini_write(Store& store, ValueView section, ValueView key, ValueView value);
     base::Value read(const Store& store, ValueView section, ValueView key) const;
     void erase(Store& store, ValueView section, ValueView key);
+    /// Notes what the key held, unless a change to it is already waiting to leave.
+    static void keep_unsent(Store& store, const std::string& name);
 
     Core& core_;
     Store ini_player_{.cache = wire::CACHE_INI_PLAYER,

@@ -30,9 +30,10 @@ public:
 
     /// The host's address as text, or "" when it has none.
     virtual std::string resolve(const std::string& host) = 0;
-    /// Waits at most `timeout`; null when no connection was made.
+    /// Waits at most `timeout`, or without one as long as the system does; null when no
+    /// connection was made.
     virtual std::unique_ptr<Socket> connect(const std::string& address, std::uint16_t port,
-                                            std::chrono::milliseconds timeout) = 0;
+                                            std::optional<std::chrono::milliseconds> timeout) = 0;
 };
 
 std::unique_ptr<Network> make_tcp_network();

@@ -61,6 +61,8 @@ public:
     RunState frame();
 
     RunState state() const { return state_; }
+    /// 1 in the first frame; what the start runs is in frame 0.
+    std::int64_t frame_number() const { return frame_number_; }
     /// The text of the error box that ended the run.
     const std::optional<std::string>& fatal_error() const { return fatal_error_; }
 
@@ -119,6 +121,7 @@ private:
     std::vector<Watch> watches_;
     std::vector<Layer> layers_;
     bool started_ = false;
+    std::int64_t frame_number_ = 0;
     RunState state_ = RunState::running;
     RunState wanted_state_ = RunState::running;
     std::optional<std::string> fatal_error_;

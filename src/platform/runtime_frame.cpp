@@ -13,6 +13,7 @@ void Runtime::broadcast(std::size_t count, auto&& event) {
 }
 
 void Runtime::run_frame() {
+    ++frame_number_;
     settle();
     // What is created from here on waits for the next frame to take input and to step.
     const std::size_t count = stage.instances_.size();

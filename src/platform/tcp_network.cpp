@@ -11,10 +11,14 @@ using asio::ip::tcp;
 
 class TcpSocket final : public Socket {
 public:
-    bool connect(const tcp::endpoint& peer, std::chrono::milliseconds timeout) {
+    bool connect(const tcp::endpoint& peer, std::optional<std::chrono::milliseconds> timeout) {
         asio::error_code error = asio::error::timed_out;
         socket_.async_connect(peer, [&error](asio::error_code result) { error = result; });
-        context_.run_for(timeout);
+        if (timeout) {
+            context_.run_for(*timeout);
+        } else {
+            context_.run();
+        }
         if (!error) socket_.non_blocking(true, error);
         if (!error) socket_.set_option(tcp::no_delay(true), error);
         return !error;
@@ -68,7 +72,7 @@ public:
     }
 
     std::unique_ptr<Socket> connect(const std::string& address, std::uint16_t port,
-                                    std::chrono::milliseconds timeout) override {
+                                    std::optional<std::chrono::milliseconds> timeout) override {
         asio::error_code error;
         const auto peer = asio::ip::make_address(address, error);
         auto socket = std::make_unique<TcpSocket>();

@@ -95,6 +95,7 @@ TEST_F(Logins, AndRegistrationsEndAlsoWithoutAConnection) {
 
     connect();
     EXPECT_THAT(calls(), IsEmpty());
+    EXPECT_EQ(accounts.orx_login_errorcode(), 13) << "until the next login ends";
 }
 
 TEST_F(Logins, ThatFindNoConnectionKeepWhatWasSetForThem) {

@@ -57,6 +57,20 @@ TEST_F(Chatting, KeepsOwnReceivedAndLocalLines) {
     EXPECT_EQ(chat.orx_chat_get_text(0), "1");
 }
 
+TEST_F(Chatting, GivesALineToEveryFigureOfItsSender) {
+    runtime.stage.create<OtherFigure>(object::other_player)->player_id = 9;
+    introduce(10, "Cy");
+    say(10, PlayerRef{9}, 255, "hi");
+    run();
+    std::vector<std::string> figures;
+    runtime.stage.for_each<OtherFigure>(object::other_player, [&](const OtherFigure& figure) {
+        figures.push_back(join(figure.player_id, " ", figure.last_chat_message, " ",
+                               figure.last_chat_color.number(), " ", figure.last_chat_time));
+    });
+    const std::string bob = join("9 hi 255 ", chat.orx_chat_get_time(0));
+    EXPECT_THAT(figures, testing::UnorderedElementsAre(bob, bob, "10  0 0"));
+}
+
 TEST_F(Chatting, AsksTheVerifyCallback) {
     client.scripts.define<script::ChatVerify>(9, "verify", [](std::string_view text) {
         return text == "odd" ? base::Value("what?") : base::Value(text == "nice");
@@ -176,6 +190,22 @@ TEST_F(Chatting, TheBoxKeepsToItsViewButTheWindowsDoNot) {
     EXPECT_THAT(corners(), ElementsAre("5,80", "5,80"));
     client.orx_draw_toggle(false);
     EXPECT_THAT(corners(), IsEmpty());
+}
+
+TEST_F(Chatting, ABoxDrawnInTwoViewsTakesItsKeysAndOpensOnceAFrame) {
+    chat.orx_chat_toggle(true);
+    chat.orx_chat_bind_room(1, 80);
+    runtime.display.views.enabled = true;
+    runtime.display.view(1) = {true, {50, 60, 250, 260}, {0, 0, 100, 100}};
+    tap(Key::enter);
+    EXPECT_TRUE(chat.orx_chat_istyping());
+    type("hi");
+    capture_frame();
+    ASSERT_EQ(drawn.size(), 2U);
+    EXPECT_DOUBLE_EQ(drawn[0].vertical_scale, 7 * 5 / 60.0) << "the typed line opens in 12 frames";
+    tap(Key::enter);
+    EXPECT_FALSE(chat.orx_chat_istyping());
+    EXPECT_THAT(heard(), ElementsAre(message(10, 0, "hi")));
 }
 
 struct ChatPicture : Chatting {

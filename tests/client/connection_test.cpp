@@ -18,6 +18,7 @@ TEST_F(Connecting, SendsItsRequestFirstAndIsConnectedOnceAnswered) {
     expected.u8(18).u8(65).f64(1.5);
     EXPECT_THAT(network.line->from_client, testing::ElementsAreArray(expected.written()));
     EXPECT_THAT(network.attempts, ElementsAre("localhost", "127.0.0.1:25500"));
+    EXPECT_THAT(network.timeouts, ElementsAre(std::chrono::milliseconds(2500)));
     EXPECT_FALSE(client.connection.orx_info_isconnected());
 
     network.line->from_client.clear();
@@ -56,6 +57,7 @@ TEST_F(Connecting, ToTheDebugServiceLooksNothingUp) {
     client.diagnostics.orx_debug_enable();
     client.connection.Xandor_connectdebug();
     EXPECT_THAT(network.attempts, ElementsAre("127.0.0.1:25500"));
+    EXPECT_THAT(network.timeouts, ElementsAre(std::nullopt)) << "as long as the system waits";
     EXPECT_THAT(log.lines, ElementsAre("Connecting.", "Connecting..", "Sending connection request",
                                        "Sending connection request"));
 }

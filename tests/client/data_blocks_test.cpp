@@ -162,6 +162,10 @@ TEST_F(Blocks, NoPositionLiesBeyondTheLastThatCanBeSent) {
         ASSERT_EQ(blocks.orx_bdb_tell(5), max_block_position) << "write " << n;
         ASSERT_EQ(blocks.orx_bdb_size(5), 11) << "write " << n;
     }
+    blocks.orx_bdb_seek(5, 0);
+    blocks.orx_bdb_write_string(5, std::string(65536, 'x'));
+    EXPECT_THAT(errors(), ElementsAre("A text of more than 65535 bytes cannot be sent."));
+    EXPECT_EQ(blocks.orx_bdb_size(5), 11);
     // A write may end at the bound itself.
     blocks.orx_bdb_seek(5, max_block_position - 1);
     blocks.orx_bdb_write_real(5, bdb_u8, 7);

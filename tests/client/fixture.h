@@ -47,6 +47,8 @@ public:
 
     int window_steps = 0;
     int window_draws = 0;
+    /// Runs in the windows' tick.
+    std::function<void()> on_window_step;
 
     void note(const auto&... parts) { calls_.push_back(join(parts...)); }
     /// Runs a frame, then gives what was noted since the last call.
@@ -67,7 +69,10 @@ public:
         return "(the game went on)";
     }
 
-    void XWindow_totalstep() override { ++window_steps; }
+    void XWindow_totalstep() override {
+        ++window_steps;
+        if (on_window_step) on_window_step();
+    }
     void XWindow_totaldraw() override { ++window_draws; }
     void orx_show_message(std::string_view text) override { note("toast ", text); }
     void XHandler_login_callback(int code) override { note("login window ", code); }

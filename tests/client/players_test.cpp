@@ -179,6 +179,16 @@ TEST_F(Others, AreNotReportedForTwoSecondsAfterALogin) {
     EXPECT_THAT(calls(), IsEmpty());
     introduce(10, "Cy");
     EXPECT_THAT(calls(), ElementsAre("toast Cy logged in"));
+
+    bool is_first = true;
+    on_window_step = [&] {
+        if (std::exchange(is_first, false)) client.accounts.orx_login_execute(no_script);
+    };
+    run(119);  // The frame of the login does not count.
+    introduce(11, "Di");
+    EXPECT_THAT(calls(), IsEmpty());
+    introduce(12, "Ed");
+    EXPECT_THAT(calls(), ElementsAre("toast Ed logged in"));
 }
 
 TEST_F(Others, StandWhereTheyAreAndWaitOutsideWhileInAnotherRoom) {

@@ -48,6 +48,36 @@ TEST_F(Stores, FollowTheService) {
     EXPECT_FALSE(storage.orx_ini_player_exists("S", "3"));
 }
 
+TEST_F(Stores, HoldNothingThatALostFrameCarried) {
+    storage.orx_ini_game_write("S", "kept", 5);
+    storage.orx_ini_game_write("S", "deleted", 1);
+    storage.orx_ini_player_write("S", "p", 1);
+    heard();
+    network.line->room = 0;
+    network.line->breaks = true;
+    storage.orx_ini_game_write("S", "kept", 7);
+    storage.orx_ini_game_write("S", "k", 7);
+    storage.orx_ini_game_delete("S", "deleted");
+    storage.orx_ini_player_write("S", "p", 2);
+    storage.orx_ini_player_write("S", "p", 3);
+    storage.orx_ini_game_write("S", "theirs", 7);
+    say(14, named("S>theirs", 8));
+    run();
+    EXPECT_EQ(storage.orx_ini_player_read("S", "p").to_text(), "1");
+    storage.orx_ini_player_write("S", "p", 4);
+    EXPECT_EQ(storage.orx_ini_player_read("S", "p").to_text(), "4");
+    run();
+    EXPECT_EQ(storage.orx_ini_player_read("S", "p").to_text(), "1") << "as it went nowhere";
+
+    log_in();
+    EXPECT_EQ(storage.orx_ini_game_read("S", "kept").to_text(), "5");
+    EXPECT_FALSE(storage.orx_ini_game_exists("S", "k"));
+    EXPECT_EQ(storage.orx_ini_game_read("S", "deleted").to_text(), "1");
+    EXPECT_EQ(storage.orx_ini_game_read("S", "theirs").to_text(), "8");
+    storage.orx_ini_game_write("S", "k", 7);
+    EXPECT_THAT(heard(), ElementsAre(message(14, named("S>k", 7))));
+}
+
 TEST_F(Stores, OnlyTheGamesNeedsAConnection) {
     network.line->closed = true;
     run();

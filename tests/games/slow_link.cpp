@@ -113,8 +113,9 @@ void SlowLink::step() {
     ++clock_.now;
 }
 
-std::unique_ptr<platform::Socket> SlowLink::connect(const std::string& address, std::uint16_t port,
-                                                    std::chrono::milliseconds timeout) {
+std::unique_ptr<platform::Socket> SlowLink::connect(
+    const std::string& address, std::uint16_t port,
+    std::optional<std::chrono::milliseconds> timeout) {
     std::unique_ptr<platform::Socket> socket = tcp_->connect(address, port, timeout);
     if (!socket) return nullptr;
     return std::make_unique<End>(lines_.emplace_back(std::move(socket), Pipe(*this), Pipe(*this)));

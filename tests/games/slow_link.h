@@ -19,8 +19,9 @@ public:
     void step();
 
     std::string resolve(const std::string& host) override { return tcp_->resolve(host); }
-    std::unique_ptr<platform::Socket> connect(const std::string& address, std::uint16_t port,
-                                              std::chrono::milliseconds timeout) override;
+    std::unique_ptr<platform::Socket> connect(
+        const std::string& address, std::uint16_t port,
+        std::optional<std::chrono::milliseconds> timeout) override;
 
 private:
     class Pipe;

@@ -42,7 +42,7 @@ std::vector<MessageId> Line::take_sent() {
 }
 
 std::unique_ptr<platform::Socket> Line::connect(const std::string&, std::uint16_t,
-                                                std::chrono::milliseconds) {
+                                                std::optional<std::chrono::milliseconds>) {
     if (!up) return nullptr;
     from_game_ = {};
     awaits_request_ = true;

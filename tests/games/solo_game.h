@@ -23,7 +23,7 @@ public:
 
     std::string resolve(const std::string& host) override { return host; }
     std::unique_ptr<platform::Socket> connect(const std::string&, std::uint16_t,
-                                              std::chrono::milliseconds) override;
+                                              std::optional<std::chrono::milliseconds>) override;
 
 private:
     class End;

@@ -39,10 +39,11 @@ std::string ScriptedNetwork::resolve(const std::string& host) {
     return addresses[host];
 }
 
-std::unique_ptr<platform::Socket> ScriptedNetwork::connect(const std::string& address,
-                                                           std::uint16_t port,
-                                                           std::chrono::milliseconds) {
+std::unique_ptr<platform::Socket> ScriptedNetwork::connect(
+    const std::string& address, std::uint16_t port,
+    std::optional<std::chrono::milliseconds> timeout) {
     attempts.push_back(address + ":" + std::to_string(port));
+    timeouts.push_back(timeout);
     if (!open_ports.contains(port)) return nullptr;
     line = std::make_shared<Line>();
     return std::make_unique<ScriptedSocket>(line);

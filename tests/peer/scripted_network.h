@@ -27,12 +27,15 @@ public:
     std::set<int> open_ports = {25500};
     /// The names that were looked up, and each "address:port" that was tried.
     std::vector<std::string> attempts;
+    /// The time-out of each connection that was tried.
+    std::vector<std::optional<std::chrono::milliseconds>> timeouts;
     /// Of the latest connection.
     std::shared_ptr<Line> line = std::make_shared<Line>();
 
     std::string resolve(const std::string& host) override;
-    std::unique_ptr<platform::Socket> connect(const std::string& address, std::uint16_t port,
-                                              std::chrono::milliseconds timeout) override;
+    std::unique_ptr<platform::Socket> connect(
+        const std::string& address, std::uint16_t port,
+        std::optional<std::chrono::milliseconds> timeout) override;
 };
 
 }  // namespace peer

@@ -49,6 +49,7 @@ TEST(Network, DeliversBytesThenTheEndAndOutlivesAClosedPeer) {
     EXPECT_TRUE(rig.run_until([&] { return !socket->send(byte); }, 1'000'000));
     acceptor.close();
     EXPECT_FALSE(network.connect("127.0.0.1", port, 2500ms));
+    EXPECT_FALSE(network.connect("127.0.0.1", port, std::nullopt));
 }
 
 }  // namespace
