@@ -14,7 +14,8 @@ void Runtime::broadcast(std::size_t count, auto&& event) {
 
 void Runtime::run_frame() {
     settle();
-    // What is created from here on waits for the next frame to take input and to step.
+    // What is created from here on waits for the next frame to take input; what is created before
+    // the steps begin steps in this frame.
     const std::size_t count = stage.instances_.size();
     for (const auto& instance : stage.instances_) instance->previous_position_ = instance->position;
 
@@ -23,7 +24,7 @@ void Runtime::run_frame() {
     deliver_answers();
     run_alarms(count);
     run_input_events(count);
-    broadcast(count, std::mem_fn(&Instance::on_step));
+    broadcast(stage.instances_.size(), std::mem_fn(&Instance::on_step));
     if (!is_running()) return;
     move();
     collide();
