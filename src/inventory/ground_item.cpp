@@ -20,14 +20,14 @@ void GroundItem::on_left_pressed() {
 }
 
 void GroundItem::on_left_released() {
-    if (!drag_) let_go();
+    if (drag_) return;
+    // What hangs on the pointer goes back first, while the slot that it left is still free.
+    inventory_.for_each_item<GroundItem>([](GroundItem& item) { item.let_go_off_pointer(); });
+    let_go();
 }
 
-// A quick hand is already past the item, which stands where the pointer was a frame ago.
 void GroundItem::on_global_left_released() {
-    if (!drag_) return;
-    position = runtime().input.room_pointer();
-    let_go();
+    let_go_off_pointer();
 }
 
 void GroundItem::on_step() {
@@ -43,6 +43,13 @@ void GroundItem::depart() {
     world::rise_and_fade(*this, 6, 0.04);
 }
 
+// A quick hand is already past the item, which stands where the pointer was a frame ago.
+void GroundItem::let_go_off_pointer() {
+    if (!drag_) return;
+    position = runtime().input.room_pointer();
+    let_go();
+}
+
 void GroundItem::let_go() {
     if (transfer_ || !world_.panels.open_inventory) return;
     if (is_on_drop_target()) {
@@ -54,8 +61,7 @@ void GroundItem::let_go() {
 }
 
 void GroundItem::put_back() {
-    store_unit();
-    destroy();
+    if (store_unit()) destroy();
 }
 
 }  // namespace inventory

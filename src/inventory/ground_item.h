@@ -1,7 +1,8 @@
 // The behaviour of every kind of item. Lying, it is picked up by a click, which stores its unit at
 // once, and then only rises out of sight. Taken out of a slot, it hangs on the pointer until it is
 // let go over the open window: on the drop target it lands beside the player, elsewhere it goes
-// back.
+// back. A release never throws a unit away: where the slots have no room for it, the item stays on
+// the ground or on the pointer.
 #pragma once
 
 #include "inventory/loose_item.h"
@@ -25,7 +26,9 @@ protected:
     virtual void depart();
 
 private:
+    void let_go_off_pointer();
     void let_go();
+    /// With no room in the slots it stays as it is, on the ground or on the pointer.
     void put_back();
 };
 

@@ -43,6 +43,13 @@ public:
     }
     /// Null for a number that is no kind.
     const ItemKind* kind(ItemId item) const;
+    /// Those of every kind that are a T, kind by kind.
+    template <class T>
+    void for_each_item(auto&& visit) const {
+        for (const auto& [item, kind] : kinds_) {
+            world_.runtime.stage.for_each<T>(kind->object, visit);
+        }
+    }
 
     void enter_world() override;
     void save_inventory_database() override { storage_.save(slots); }

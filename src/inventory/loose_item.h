@@ -28,7 +28,8 @@ protected:
 
     /// Aims anew at the bag, which moves with the view.
     void fly_to_bag();
-    void store_unit() { inventory_add(inventory_.slots, kind_.item_id()); }
+    /// False when the slots have no room for it.
+    bool store_unit() { return inventory_add(inventory_.slots, kind_.item_id()); }
 
     Inventory& inventory_;
     const ItemKind& kind_;

@@ -4,20 +4,21 @@
 
 namespace inventory {
 
-void inventory_add(Slots& slots, ItemId kind) {
+bool inventory_add(Slots& slots, ItemId kind) {
     bool placed = false;
     for (Slot& slot : slots) {
         if (slot.item != kind) continue;
         slot.item_stack += 1;
         placed = true;
     }
-    if (placed) return;
+    if (placed) return true;
 
-    if (Slot* slot = std::ranges::find_if(slots, &Slot::empty); slot != slots.end()) {
-        slot->item = kind;
-        // Not one more: an empty slot keeps whatever count it was left with, even a save's.
-        slot->item_stack = 1;
-    }
+    Slot* slot = std::ranges::find_if(slots, &Slot::empty);
+    if (slot == slots.end()) return false;
+    slot->item = kind;
+    // Not one more: an empty slot keeps whatever count it was left with, even a save's.
+    slot->item_stack = 1;
+    return true;
 }
 
 bool take_recipe(Slots& slots, std::span<const world::Ingredient> recipe) {

@@ -33,7 +33,8 @@ inline constexpr std::size_t slot_count = 14;
 using Slots = std::array<Slot, slot_count>;
 
 /// One unit goes to every slot that holds its kind, else to the first empty one, else nowhere.
-void inventory_add(Slots& slots, ItemId kind);
+/// False when it found no place.
+bool inventory_add(Slots& slots, ItemId kind);
 
 /// Takes each ingredient from the first slot that holds enough of it, or nothing at all.
 [[nodiscard]] bool take_recipe(Slots& slots, std::span<const world::Ingredient> recipe);

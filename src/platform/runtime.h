@@ -74,6 +74,9 @@ public:
     /// it readable.
     void watch(std::weak_ptr<Socket> socket, ObjectId listener);
 
+    /// What the room shows from its next entry on: the views set for it, else those of its map.
+    Views views_of(RoomId id) const;
+
 private:
     struct Watch {
         std::weak_ptr<Socket> socket;
@@ -99,7 +102,6 @@ private:
     void enter_first_room();
     void leave_room();
     void enter_room(RoomId id);
-    Views views_of(RoomId id) const;
     /// Null for a persistent object that is there already.
     Instance* place(const Placement& placement);
 

@@ -15,7 +15,8 @@ void Runtime::broadcast(std::size_t count, auto&& event) {
 void Runtime::run_frame() {
     ++frame_number_;
     settle();
-    // What is created from here on waits for the next frame to take input and to step.
+    // What is created from here on waits for the next frame to take input; what is created before
+    // the steps begin steps in this frame.
     const std::size_t count = stage.instances_.size();
     for (const auto& instance : stage.instances_) instance->previous_position_ = instance->position;
 
@@ -27,7 +28,7 @@ void Runtime::run_frame() {
     // Here, so that the steps place by the view that will be drawn, and a press in the next frame
     // meets what it was drawn over.
     follow_with_views();
-    broadcast(count, std::mem_fn(&Instance::on_step));
+    broadcast(stage.instances_.size(), std::mem_fn(&Instance::on_step));
     if (!is_running()) return;
     move();
     collide();

@@ -25,6 +25,8 @@ void GameRig::skip_loading() {
     platform::Instance& strip = the(Object::loading);
     strip.image_index = current_runtime().sprites.find(strip.sprite_index)->frames - 0.01;
     EXPECT_TRUE(run_until([&] { return count(Object::play_btn) == 1; }));
+    // The buttons take their places in their first step.
+    run();
 }
 
 void GameRig::teleport(platform::RoomId room, Vec2 position) {

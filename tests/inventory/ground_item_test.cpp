@@ -140,6 +140,36 @@ TEST_F(Items, WithTheWindowOpenAReleaseStoresALyingItemFromAfar) {
     EXPECT_EQ(count(leaf), 0);
 }
 
+TEST_F(Items, AUnitLetGoOverAFarItemTakesBackItsSlotAndNothingIsLostForWantOfRoom) {
+    // Every slot but the first holds another kind.
+    for (std::size_t slot = 1; slot < slot_count; ++slot) {
+        games::fill_slot(*this, slot, ObjectId{63 + static_cast<int>(slot)}, 1);
+    }
+    open_with(0, 1);
+    const ObjectId bone = Object::item_bone;
+    GroundItem& far_bone = lay(bone, 300);
+    take_out(*this, 0);
+    run();
+    let_go_at(*this, far_bone.position);
+    EXPECT_EQ(leaves(), 1);
+    EXPECT_EQ(games::units(*this, bone), 0);
+    ASSERT_EQ(count(bone), 1);
+    EXPECT_FALSE(the<GroundItem>(bone).is_dragged());
+
+    // With no room, a release leaves the lying item lying and the unit on the pointer there.
+    click(far_bone.position);
+    EXPECT_EQ(count(bone), 1);
+    take_out(*this, 0);
+    games::fill_slot(*this, 0, bone, 1);
+    let_go_at(*this, slot_point(*this, 6));
+    EXPECT_EQ(leaves(), 0);
+    ASSERT_EQ(count(leaf), 1);
+    EXPECT_TRUE(the<GroundItem>(leaf).is_dragged());
+    click(drop_point(*this));
+    ASSERT_EQ(count(leaf), 1);
+    EXPECT_FALSE(the<GroundItem>(leaf).is_dragged());
+}
+
 TEST_F(Items, ADraggedUnitGoesBackWhenTheRoomEnds) {
     open_with(0, 1);
     take_out(*this, 0);

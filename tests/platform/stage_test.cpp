@@ -127,6 +127,17 @@ TEST_F(StageTest, ANewInstanceMovesAndIsDrawnBeforeItsFirstStep) {
     EXPECT_EQ(stage.first(ball)->position, (Vec2{13, 10}));
 }
 
+TEST_F(StageTest, AnInstanceMadeBeforeTheStepsStepsInThatFrame) {
+    stage.create(ball, {100, 100});
+    diary.reactions["ball press"] = [&](Instance&) { stage.create(target, {300, 300}); };
+    point_at({100, 100});
+    press_button();
+    run();
+    EXPECT_THAT(diary.take(), ElementsAre("ball create", "ball press", "target create", "ball step",
+                                          "target step", "ball draw", "target draw", "ball overlay",
+                                          "target overlay"));
+}
+
 TEST_F(StageTest, DrawsFromTheGreatestDepthAndSurvivesWildNumbers) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     stage.create(ball, {10, 10})->depth = -5;

@@ -118,20 +118,25 @@ TEST_F(Together, EachSkillKillsASharedEnemyForBothAndRewardsItsKiller) {
          {CharacterClass::archer, CharacterClass::wizard, CharacterClass::barbarian}) {
         sheet.character = character;
         sheet.expr = 0;
-        ann.world().skill = {};
         meet(room::rm_game, {450, 464}, {450, 400});
         bob.world().create_shared(Object::frog, {512, 464}, client::is_full);
         bob.run(3);
         ASSERT_EQ(ann.count(Object::frog), 1);
-        const Vec2 prey = ann.the(Object::frog).position;
 
-        ann.tap(Key::r);
-        if (character != CharacterClass::barbarian) {
-            // No orb leaves in so short a click, but a skill arrow does.
-            sheet.bspeed = character == CharacterClass::archer ? 299 : 0;
-            ann.click(prey);
+        // Meteors fall at random about the mark, and may all miss a frog that hops away.
+        const int casts = character == CharacterClass::wizard ? 3 : 1;
+        bool fell = false;
+        for (int cast = 0; cast < casts && !fell; ++cast) {
+            ann.world().skill = {};
+            ann.tap(Key::r);
+            if (character != CharacterClass::barbarian) {
+                // No orb leaves in so short a click, but a skill arrow does.
+                sheet.bspeed = character == CharacterClass::archer ? 299 : 0;
+                ann.click(ann.the(Object::frog).position);
+            }
+            fell = bob.run_until([&] { return bob.count(Object::frog) == 0; }, 200);
         }
-        EXPECT_TRUE(bob.run_until([&] { return bob.count(Object::frog) == 0; }, 200));
+        EXPECT_TRUE(fell);
         EXPECT_EQ(ann.count(Object::frog), 0);
         EXPECT_EQ(sheet.expr, 10);
         EXPECT_EQ(bob.sheet().expr, 0);

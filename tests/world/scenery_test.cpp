@@ -78,7 +78,15 @@ TEST(DisplayManager, FitsTheDisplayAndZoomsWithZ) {
     platform::Assets assets = support::game_assets();
     assets.rooms[0].placements.push_back({"display_manager"});
     SoloGame game({}, assets);
+    platform::Views minimap = game.current_runtime().views_of(room::rm_field_1);
+    minimap.list[1] = {.visible = true, .area = {0, 0, 64, 64}, .port = {0, 0, 32, 32}};
+    game.current_runtime().rooms.set_views(room::rm_field_1, minimap);
     game.run(3);
+    // Only the main view of each room is changed.
+    const platform::Views field = game.current_runtime().views_of(room::rm_field_1);
+    EXPECT_TRUE(field.list[1].visible);
+    EXPECT_EQ(field.list[0].area, (base::Rect{0, 0, 480, 270}));
+    EXPECT_EQ(field.list[0].follow, ObjectId::none);
     const Size ideal{480, 270};
     EXPECT_EQ(game.room(), room::rm_title);
     EXPECT_THAT(sizes(game), ElementsAre(ideal, ideal, ideal, Size{960, 540}));
@@ -94,6 +102,22 @@ TEST(DisplayManager, FitsTheDisplayAndZoomsWithZ) {
     EXPECT_EQ(display_write_specs(display, DisplaySpec::display), "Display: 1920 x 1080 (1.78)");
     EXPECT_EQ(display_write_specs(display, DisplaySpec::overlay), "GUI: 480 x 270 (1.78)");
     EXPECT_EQ(display_write_specs(display, DisplaySpec{7}), "");
+}
+
+TEST(Dressing, TakesItsDepthFromWhereItStandsEveryStep) {
+    constexpr std::string_view kinds[] = {"rock", "warp", "sign", "npc_wizard",
+                                          "npc_tall_barbarian"};
+    std::vector<platform::Placement> placements;
+    for (const std::string_view kind : kinds) placements.push_back({std::string(kind), {600, 300}});
+    const platform::Assets assets = games::arena_with(placements);
+    SoloGame game({}, assets);
+    game.enter_arena(CharacterClass::wizard);
+    for (const std::string_view kind : kinds) {
+        platform::Instance& figure = game.the(game.stage().type(kind)->id);
+        figure.position.y = 420;
+        game.run();
+        EXPECT_EQ(figure.depth, -420) << kind;
+    }
 }
 
 TEST(LevelUp, TheBurstAndItsSparksPass) {

@@ -84,6 +84,13 @@ TEST_F(Shop, HalfARecipeCostsNothing) {
     EXPECT_EQ(stack(0), 10);
 }
 
+TEST_F(Shop, ItsNoticeIsDrawnIn49FramesFromTheReleaseOn) {
+    EXPECT_EQ(buy(Object::buy_angel_ring), "Not enough loots");
+    int frames = 1;
+    for (run(); count(Object::notice_indicator) > 0; run()) ++frames;
+    EXPECT_EQ(frames, 49);
+}
+
 TEST_F(Shop, NothingIsTakenFromAfarUnderAPanelOrByAPressAlone) {
     const ObjectId button = Object::buy_ore_ring;
     fill(0, Object::item_bat_wing, 30);

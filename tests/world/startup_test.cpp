@@ -26,8 +26,19 @@ TEST(Loading, RunsThroughItsTextsAndGivesWayToThePlayButton) {
     }
     EXPECT_THAT(texts, ElementsAre("Checking for Updates", "Initializing Game", "Optimizing Game",
                                    "Starting Game"));
+    game.run();
     EXPECT_EQ(game.the(Object::play_btn).position, (Vec2{480, 366}));
     EXPECT_EQ(game.count(Object::reg_btn), 0);
+}
+
+TEST(Loading, GivesWayToButtonsThatStandWhereTheStripWasUntilTheyFirstStep) {
+    SoloGame game(games::touch());
+    ASSERT_TRUE(game.run_until([&] { return game.count(Object::play_btn) == 1; }));
+    EXPECT_EQ(game.the(Object::play_btn).position, (Vec2{480, 370}));
+    EXPECT_EQ(game.the(Object::reg_btn).position, (Vec2{480, 466}));
+    game.run();
+    EXPECT_EQ(game.the(Object::play_btn).position, (Vec2{480, 334}));
+    EXPECT_EQ(game.the(Object::reg_btn).position, (Vec2{480, 402}));
 }
 
 TEST(Loading, StopsForGoodAtANewerVersion) {

@@ -17,14 +17,17 @@ public:
 
     void on_step() override {
         if (--life_duration_ <= 0) destroy();
-        platform::Random& random = runtime().random;
-        if (!chance_ext(random, 10)) return;
-        const double across = random.integer(-32, 32);
+        if (chance_ext(runtime().random, 10)) call_down_meteor();
+        depth = depths::target_area;
+    }
+
+private:
+    void call_down_meteor() {
+        const double across = runtime().random.integer(-32, 32);
         world_.create_shared(Object::wizard_metor_skill, world_.view_corner() + Vec2{across, -16},
                              client::is_full);
     }
 
-private:
     int life_duration_ = 150;
 };
 

@@ -61,10 +61,10 @@ public:
         name_self_ = platform::escape_text(world_.client.self.orx_self_name());
         image_speed = 0.4;
         depth = -position.y;
-        world_.client.callbacks.orx_script_set_chat_receive(script::chat_receive);
     }
 
     void on_step() override {
+        world_.client.callbacks.orx_script_set_chat_receive(script::chat_receive);
         depth = -position.y;
         // The others see the body and the weapon a little late.
         broadcast_.other_sprite = to_number(std::exchange(other_sprite_, sprite_index));

@@ -66,9 +66,10 @@ private:
 
     void set_room_views() {
         const Rect picture = Rect::at({}, ideal_.vec());
-        platform::Views views{.enabled = true};
-        views.list[0] = {.visible = true, .area = picture, .port = picture};
         for (int room = 1; room < runtime().rooms.count(); ++room) {
+            platform::Views views = runtime().views_of(RoomId{room});
+            views.enabled = true;
+            views.list[0] = {.visible = true, .area = picture, .port = picture};
             runtime().rooms.set_views(RoomId{room}, views);
         }
     }

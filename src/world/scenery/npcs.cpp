@@ -42,10 +42,12 @@ public:
     Npc(World& world, const NpcKind& kind) : Actor(world), kind_(kind) {}
 
     void on_create() override {
-        depth = -position.y;
+        on_step();
         image_speed = 0.3;
         image_scale.x = kind_.xscale;
     }
+
+    void on_step() override { depth = -position.y; }
 
     void on_draw(Canvas& canvas) override {
         if (!kind_.tall) draw_own_shadow(-48);

@@ -14,12 +14,12 @@ constexpr RoomText sign_texts[] = {
     {room::rm_field_2, "Field 2"},
 };
 
-/// It never moves, so it takes its depth once.
 class Prop : public Actor {
 public:
     using Actor::Actor;
 
     void on_create() override { depth = -position.y; }
+    void on_step() override { depth = -position.y; }
 };
 
 class Warp final : public Prop {
@@ -39,10 +39,13 @@ public:
 
     void on_create() override {
         Prop::on_create();
-        r_ = bob_phase(runtime().random);
+        r_ = runtime().random.integer(0, 1100);
     }
 
-    void on_step() override { text_show_ = runtime().stage.distance(*this, Object::player) < 20; }
+    void on_step() override {
+        Prop::on_step();
+        text_show_ = runtime().stage.distance(*this, Object::player) < 20;
+    }
 
     void on_draw(Canvas& canvas) override {
         if (text_show_) {

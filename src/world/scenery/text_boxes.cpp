@@ -18,7 +18,7 @@ constexpr Vec2 margin{16, 16};
 }  // namespace
 
 void TextBox::on_create() {
-    r_ = bob_phase(runtime().random);
+    r_ = runtime().random.integer(0, 1100);
 }
 
 void TextBox::on_draw(Canvas& canvas) {

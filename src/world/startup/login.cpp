@@ -68,11 +68,13 @@ class PlayButton final : public TitleButton {
 public:
     using TitleButton::TitleButton;
 
+    /// It stands where the strip was until its first step.
     void on_create() override {
         image_speed = 0;
         prepare_login(world_);
-        if (runtime().options.is_touch()) runtime().stage.create(Object::reg_btn);
-        on_step();
+        if (runtime().options.is_touch()) {
+            runtime().stage.create(Object::reg_btn, position + Vec2{0, 96});
+        }
     }
 
     void on_step() override {
@@ -110,7 +112,7 @@ class RegisterButton final : public TitleButton {
 public:
     using TitleButton::TitleButton;
 
-    void on_create() override { stand_below_centre(132); }
+    void on_step() override { stand_below_centre(132); }
 
     void on_left_released() override {
         platform::Dialogs& dialogs = runtime().dialogs;
