@@ -34,6 +34,16 @@ Vec2 within_right_edge(Game&, const Rect& drawn) {
     return {drawn.right - 1, drawn.centre().y};
 }
 
+/// The holding box's start point, (0, 160), and the step that it stands from the view's corner.
+Vec2 holding_box_place(Game&) {
+    return {270, 300};
+}
+
+/// Where the status panel draws the "+" of Pow.
+Vec2 pow_button_place(Game& game) {
+    return game.world().overlay_size() / 2 + Vec2{192, -92};
+}
+
 struct Target {
     std::string name;
     ObjectId object;
@@ -77,10 +87,7 @@ const Target targets[] = {
      .took_it = [](Game& game) { return game.count(leaf) == 1; }},
     {.name = "holding_box",
      .object = Object::inventory_box,
-     .place =
-         [](Game&) {
-             return Vec2{270, 300};
-         },
+     .place = holding_box_place,
      .prepare =
          [](Game& game) {
              game.tap(Key::i);
@@ -93,10 +100,7 @@ const Target targets[] = {
      .took_it = [](Game& game) { return game.count(pebble) == 1; }},
     {.name = "stat_button",
      .object = Object::add_pow,
-     .place =
-         [](Game& game) {
-             return game.world().overlay_size() / 2 + Vec2{192, -92};
-         },
+     .place = pow_button_place,
      .prepare =
          [](Game& game) {
              game.tap(Key::c);
