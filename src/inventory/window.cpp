@@ -133,7 +133,8 @@ class TakeOutTarget final : public CellPart {
 public:
     using CellPart::CellPart;
 
-    void on_step() override { position = world_.view_corner() + cell_.place; }
+    void on_step() override { take_place(); }
+    void on_room_start() override { take_place(); }
 
     void on_left_pressed() override {
         if (!world_.panels.open_inventory || slot_.empty() || slot_.item_stack <= 0) return;
@@ -148,13 +149,20 @@ public:
             ->start_drag();
         slot_.item_stack -= 1;
     }
+
+private:
+    void take_place() { position = world_.view_corner() + cell_.place; }
 };
 
 class DropTarget final : public Actor {
 public:
     using Actor::Actor;
 
-    void on_step() override { position = world_.view_corner() + drop_target_place; }
+    void on_step() override { take_place(); }
+    void on_room_start() override { take_place(); }
+
+private:
+    void take_place() { position = world_.view_corner() + drop_target_place; }
 };
 
 class DropFrame final : public Actor {
@@ -173,6 +181,7 @@ public:
     using Actor::Actor;
 
     void on_create() override { follow_view(); }
+    void on_room_start() override { follow_view(); }
 
     void on_step() override {
         follow_view();

@@ -118,9 +118,10 @@ void Runtime::enter_room(RoomId id) {
     for (Instance* instance : placed) {
         if (instance->alive_) stage.start(*instance);
     }
-    run_on_all(&Instance::on_room_start);
-    // A room entered during the steps is drawn without waiting for the next frame's following.
+    // A room entered during the steps is drawn without waiting for the next frame's following, and
+    // what takes its place by the view at room start finds the view that will be drawn.
     follow_with_views();
+    run_on_all(&Instance::on_room_start);
 }
 
 Views Runtime::views_of(RoomId id) const {

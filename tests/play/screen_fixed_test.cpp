@@ -1,5 +1,5 @@
 // What keeps its place on the screen takes presses and releases where it was drawn, also while the
-// player walks and the view glides after the player.
+// player walks and the view glides after the player, and when a passage has moved it to a new room.
 #include <gmock/gmock.h>
 
 #include "games/fixture_arena.h"
@@ -115,6 +115,16 @@ void PrintTo(const Target& target, std::ostream* out) {
     *out << target.name;
 }
 
+/// Presses or lets go where the target was drawn in the last frame.
+bool acts_where_drawn(Game& game, const Target& target) {
+    const platform::Instance& it = game.the(target.object);
+    const Vec2 drawn_at = game.world().view_corner() + target.place(game);
+    game.point_at(target.point(game, it.box().moved(drawn_at - it.position)));
+    target.release ? game.release_button() : game.press_button();
+    game.run();
+    return target.took_it(game);
+}
+
 struct ScreenFixed : testing::TestWithParam<std::tuple<Target, bool>> {
     Game game;
 };
@@ -131,12 +141,7 @@ TEST_P(ScreenFixed, TakesTheHandWhereItWasDrawn) {
     const double glide = game.world().view_corner().x - before.x;
     ASSERT_TRUE(walking ? glide >= 3 : glide == 0) << glide;
 
-    const platform::Instance& it = game.the(target.object);
-    const Vec2 drawn_at = game.world().view_corner() + target.place(game);
-    game.point_at(target.point(game, it.box().moved(drawn_at - it.position)));
-    target.release ? game.release_button() : game.press_button();
-    game.run();
-    EXPECT_TRUE(target.took_it(game));
+    EXPECT_TRUE(acts_where_drawn(game, target));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, ScreenFixed,
@@ -145,6 +150,28 @@ INSTANTIATE_TEST_SUITE_P(Each, ScreenFixed,
                              return std::get<0>(each.param).name +
                                     (std::get<1>(each.param) ? "_walking" : "_standing");
                          });
+
+struct ThroughAPassage : testing::TestWithParam<Target> {
+    Game game;
+};
+
+// A passage jumps the view after every step of its frame; the next frame's hand meets the picture
+// of the new room all the same.
+TEST_P(ThroughAPassage, TakesTheHandWhereItWasDrawnInTheFirstFrameBeyond) {
+    const Target& target = GetParam();
+    target.prepare(game);
+    game.player().position = {1380, 350};
+    game.press(Key::d);
+    ASSERT_TRUE(game.run_until([&] { return game.room() != room::rm_pvp_room; }, 60));
+    game.release(Key::d);
+
+    EXPECT_TRUE(acts_where_drawn(game, target));
+}
+
+// A unit on the pointer goes back into the slots when its room ends, and the holding box belongs to
+// its room: those two never reach another.
+INSTANTIATE_TEST_SUITE_P(Persistent, ThroughAPassage, testing::Values(targets[1], targets[3]),
+                         [](const auto& each) { return each.param.name; });
 
 }  // namespace
 }  // namespace world

@@ -102,6 +102,7 @@ public:
     StatButton(World& world, const Stat& stat) : Actor(world), stat_(stat) {}
 
     void on_step() override { position = button_place(world_, stat_); }
+    void on_room_start() override { position = button_place(world_, stat_); }
 
     void on_left_released() override {
         Sheet& sheet = world_.sheet;
