@@ -370,6 +370,21 @@ TEST(OtherPlayers, ShareOneBubbleFlag) {
     EXPECT_EQ(bubble(7), "");
 }
 
+TEST(OtherPlayers, StandAtTheirDepthFromTheFirstFrameOfTheirRoom) {
+    SoloGame game;
+    game.enter_arena(wizard);
+    game.add_player(7, "Ann", {600, 400});
+    game.set_variable(7, "room", platform::to_number(room::rm_mid_town));
+    game.run(2);
+    game.player().position = {1380, 350};
+    game.press(Key::d);
+    ASSERT_TRUE(game.run_until([&] { return game.room() == room::rm_mid_town; }, 60));
+
+    const OtherPlayer& ann = *find_figure(game.world(), 7);
+    ASSERT_TRUE(ann.visible);
+    EXPECT_EQ(ann.depth, -ann.position.y);
+}
+
 TEST(Administrator, AloneDropsItemsWithTheFunctionKeys) {
     SoloGame game;
     game.enter_arena(wizard);

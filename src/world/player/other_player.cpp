@@ -49,6 +49,10 @@ void OtherPlayer::on_step() {
     }
 }
 
+void OtherPlayer::on_room_start() {
+    depth = -position.y;
+}
+
 void OtherPlayer::on_user_event(int number) {
     if (number == windows::not_logged_in_notice) {
         world_.windows.orx_show_message("login failed");

@@ -27,6 +27,8 @@ public:
 
     void on_create() override;
     void on_step() override;
+    /// The client has just placed it for the room, after this frame's step.
+    void on_room_start() override;
     void on_user_event(int number) override;
     void on_draw(Canvas& canvas) override;
 
