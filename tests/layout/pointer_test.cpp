@@ -79,6 +79,29 @@ TEST(Pointer, LetsAFilterChangeTheTableAsItLikes) {
     }
 }
 
+TEST(Pointer, MeetsWhatTheFrameBeforeDrewAfterAChangeThatFollowedItsTick) {
+    WindowRig rig({.pixels = true});
+    rig.load("<multielement><label name[a]>a</label><canvas name[b] style[red]/></multielement>",
+             "red:{width:50;height:50;background:255;}");
+    rig.run();
+    // As a handler of the drained events, or a later step of the frame, changes the window.
+    const std::function<void()> tick = rig.on_step;
+    bool changed = false;
+    rig.on_step = [&] {
+        tick();
+        if (std::exchange(changed, true)) return;
+        rig["a"].text = "a much longer text than before";
+        rig["a"][content_changed] = 1;
+        rig.engine.elements.wle_set(rig.root, content_changed, 1);
+    };
+    rig.run();
+    const base::Rect drawn = support::inked(rig.screenshot());
+    ASSERT_GT(drawn.width(), 0);
+    rig.take_events();
+    rig.click(drawn.centre());
+    EXPECT_THAT(rig.take_events(), Contains("b mouse-press"));
+}
+
 /// A view of 300 x 200 at (0, 100), over rows 100 high that are named by their numbers.
 struct ListRig : WindowRig {
     explicit ListRig(int rows, const support::RigSetup& setup = {}) : WindowRig(setup) {
