@@ -80,7 +80,9 @@ void Engine::wle_destroy(ElementId id, bool children_only) {
     elements.destroy(id, children_only);
     events.forget_destroyed();
     if (!elements.is_node(text_boxes.focus_item)) text_boxes.focus_item = ElementId::none;
-    std::erase_if(documents_, [this](const auto& entry) { return !elements.is_node(entry.first); });
+    const auto is_gone = [this](const auto& entry) { return !elements.is_node(entry.first); };
+    std::erase_if(documents_, is_gone);
+    std::erase_if(areas_, is_gone);
 }
 
 const StyleMap* Engine::wle_get_styledata(ElementId root) const {
@@ -106,6 +108,16 @@ void Engine::wle_tick(ElementId root, const Rect& area) {
 void Engine::wle_position(ElementId root, const Rect& area) {
     measure_tree(elements, root, fonts, runtime_.canvas);
     place_tree(elements, root, area, runtime_.rooms.size());
+    if (elements.is_node(root)) areas_.insert_or_assign(root, area);
+}
+
+void Engine::wle_draw(ElementId root, Cull cull) {
+    // A change made after the tick, by a handler or a later step of the frame.
+    if (const auto area = areas_.find(root); area != areas_.end() && elements.is_node(root) &&
+                                             elements[root].is(Property::content_changed)) {
+        wle_position(root, area->second);
+    }
+    painter_.draw_tree(root, cull);
 }
 
 }  // namespace layout

@@ -41,14 +41,15 @@ public:
     const StyleMap* wle_get_styledata(ElementId root) const;
     const Constants* wle_get_constantdata(ElementId root) const;
 
-    /// Steps the tree with the mouse, then lays it out if the step asks or the area is new.
+    /// Steps the tree with the mouse, then lays it out if the step asks or the area is new. A tree
+    /// marked for layout is laid out before the step too.
     void wle_tick(ElementId root, const Rect& area);
     /// Returns whether the tree must be laid out again.
     bool wle_step(ElementId root, Vec2 pointer) { return stepper_.step_window(root, pointer); }
     void wle_position(ElementId root, const Rect& area);
-    void wle_draw(ElementId root, Cull cull = Cull::outside_room) {
-        painter_.draw_tree(root, cull);
-    }
+    /// A tree marked for layout is first laid out again into its last area, so that the next step
+    /// tests the pointer against what is drawn.
+    void wle_draw(ElementId root, Cull cull = Cull::outside_room);
 
 private:
     struct Document {
@@ -65,6 +66,8 @@ private:
     Stepper stepper_;
     Constants constant_map_ = default_constants();
     std::unordered_map<ElementId, Document> documents_;
+    /// Where each tree was laid out last.
+    std::unordered_map<ElementId, Rect> areas_;
 };
 
 }  // namespace layout

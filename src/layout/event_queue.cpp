@@ -16,11 +16,15 @@ void EventQueue::wle_register_event(ElementId element, EventName name) {
 }
 
 void EventQueue::offer_raised() {
-    // A filter that raises events or steps a window offers the rest itself, in order.
     while (holds_ == 0 && !raised_.empty()) {
         const ElementEvent event = raised_.front();
         raised_.pop_front();
-        const bool passes = !handler_remap_ || handler_remap_(event.element, event.name);
+        bool passes = true;
+        if (handler_remap_) {
+            // What the filter raises, or steps, waits behind what waits already.
+            const Hold hold(*this);
+            passes = handler_remap_(event.element, event.name);
+        }
         // The filter may have destroyed the element.
         if (passes && elements_.is_node(event.element)) events_.push_back(event);
     }

@@ -35,7 +35,8 @@ struct ElementEvent {
 class EventQueue : base::Pinned {
 public:
     /// False drops the event. It may change the table as it likes: it sees the events of a step
-    /// only once the step is over, in the order in which they were raised.
+    /// only once the step is over, in the order in which they were raised, and what it raises
+    /// itself after them.
     using Filter = std::function<bool(ElementId, EventName)>;
 
     /// While one lasts, raised events wait for the filter. A step holds them, since the filter

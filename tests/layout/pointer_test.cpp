@@ -79,6 +79,61 @@ TEST(Pointer, LetsAFilterChangeTheTableAsItLikes) {
     }
 }
 
+TEST(Pointer, QueuesInTheOrderOfRaisingAlsoWhatAFilterRaises) {
+    // What the filter does when it is offered the panel's event, and what that adds.
+    const std::tuple<const char*, std::function<void(WindowRig&, ElementId)>, const char*>
+        raisings[] = {
+            {"raises an event",
+             [](WindowRig& rig, ElementId) {
+                 rig.engine.events.wle_register_event(rig.id("after"), EventName::submit);
+             },
+             "after submit"},
+            {"steps another window",
+             [](WindowRig& rig, ElementId other) {
+                 rig.engine.wle_step(other, {10, 10});
+             },
+             "another mouse-hover"},
+        };
+    for (const auto& [what, raise, added] : raisings) {
+        WindowRig rig;
+        rig.load("<canvas name[panel]><canvas name[ok]/></canvas><canvas name[after]/>");
+        const ElementId other = rig.engine.wle_load("<layout><canvas name[another]/></layout>");
+        const ElementId panel = rig.id("panel");
+        bool raised = false;
+        rig.engine.events.wle_register_handler([&](ElementId element, EventName) {
+            if (element == panel && !std::exchange(raised, true)) raise(rig, other);
+            return true;
+        });
+        rig.point_at({10, 10});
+        rig.run();
+        EXPECT_THAT(rig.take_events(), ElementsAre("panel mouse-hover", "ok mouse-hover", added))
+            << what;
+    }
+}
+
+TEST(Pointer, MeetsWhatTheFrameBeforeDrewAfterAChangeThatFollowedItsTick) {
+    WindowRig rig({.pixels = true});
+    rig.load("<multielement><label name[a]>a</label><canvas name[b] style[red]/></multielement>",
+             "red:{width:50;height:50;background:255;}");
+    rig.run();
+    // As a handler of the drained events, or a later step of the frame, changes the window.
+    const std::function<void()> tick = rig.on_step;
+    bool changed = false;
+    rig.on_step = [&] {
+        tick();
+        if (std::exchange(changed, true)) return;
+        rig["a"].text = "a much longer text than before";
+        rig["a"][content_changed] = 1;
+        rig.engine.elements.wle_set(rig.root, content_changed, 1);
+    };
+    rig.run();
+    const base::Rect drawn = support::inked(rig.screenshot());
+    ASSERT_GT(drawn.width(), 0);
+    rig.take_events();
+    rig.click(drawn.centre());
+    EXPECT_THAT(rig.take_events(), Contains("b mouse-press"));
+}
+
 /// A view of 300 x 200 at (0, 100), over rows 100 high that are named by their numbers.
 struct ListRig : WindowRig {
     explicit ListRig(int rows, const support::RigSetup& setup = {}) : WindowRig(setup) {
