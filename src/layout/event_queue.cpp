@@ -21,9 +21,11 @@ void EventQueue::offer_raised() {
         raised_.pop_front();
         bool passes = true;
         if (handler_remap_) {
-            // What the filter raises, or steps, waits behind what waits already.
+            // What the filter raises, or steps, waits behind what waits already. A copy runs, since
+            // the filter may put another in its place.
             const Hold hold(*this);
-            passes = handler_remap_(event.element, event.name);
+            const Filter filter = handler_remap_;
+            passes = filter(event.element, event.name);
         }
         // The filter may have destroyed the element.
         if (passes && elements_.is_node(event.element)) events_.push_back(event);

@@ -111,6 +111,24 @@ TEST(Pointer, QueuesInTheOrderOfRaisingAlsoWhatAFilterRaises) {
     }
 }
 
+TEST(Pointer, LetsAFilterPutAnotherInItsPlace) {
+    WindowRig rig;
+    rig.load("<canvas name[panel]/>");
+    // Long enough to live on the heap, where a filter destroyed while it runs would leave it.
+    const std::string refused(64, 'x');
+    std::vector<std::string> seen;
+    rig.engine.events.wle_register_handler([&rig, &seen, refused](ElementId, EventName name) {
+        rig.engine.events.wle_register_handler({});
+        seen.push_back(refused + std::string(to_text(name)));
+        return false;
+    });
+    rig.point_at({10, 10});
+    rig.run();
+    // The container's hover met the first filter, and the panel's the empty one in its place.
+    EXPECT_THAT(seen, ElementsAre(refused + "mouse-hover"));
+    EXPECT_THAT(rig.take_events(), ElementsAre("panel mouse-hover"));
+}
+
 TEST(Pointer, MeetsWhatTheFrameBeforeDrewAfterAChangeThatFollowedItsTick) {
     WindowRig rig({.pixels = true});
     rig.load("<multielement><label name[a]>a</label><canvas name[b] style[red]/></multielement>",
