@@ -90,6 +90,7 @@ TEST(Pointer, QueuesInTheOrderOfRaisingAlsoWhatAFilterRaises) {
              "after submit"},
             {"steps another window",
              [](WindowRig& rig, ElementId other) {
+                 // Its one element lies under the pointer as well.
                  rig.engine.wle_step(other, {10, 10});
              },
              "another mouse-hover"},
