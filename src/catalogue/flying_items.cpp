@@ -20,9 +20,10 @@ void FlyingScroll::on_left_pressed() {
 
 void FlyingScroll::on_left_released() {
     if (!world_.panels.open_inventory) return;
+    inventory::GroundItem::let_go_every_unit_on_pointer(inventory_);
     if (is_on_drop_target()) {
         position = place_beside_player();
-    } else {
+    } else if (store_unit()) {
         destroy();
     }
 }
@@ -33,6 +34,7 @@ void FlyingScroll::on_step() {
 }
 
 void FlyingScroll::on_collision(Instance& /*bag*/) {
+    store_unit();
     destroy();
     if (const Instance* player = world_.player()) {
         show_loot(world_, player->position, "You Got Torn Scroll", base::white);

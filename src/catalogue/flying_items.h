@@ -17,7 +17,7 @@ private:
 };
 
 /// A torn scroll that only a room places. It is never dragged or shared, and its unit is stored
-/// when it arrives, not when it is clicked.
+/// when it arrives, not when it is clicked. Let go over with no room in the slots, it stays.
 class FlyingScroll final : public inventory::LooseItem {
 public:
     using LooseItem::LooseItem;
@@ -26,7 +26,6 @@ public:
     void on_left_released() override;
     void on_step() override;
     void on_collision(Instance& bag) override;
-    void on_destroy() override { store_unit(); }
 };
 
 }  // namespace catalogue

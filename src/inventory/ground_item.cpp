@@ -19,10 +19,13 @@ void GroundItem::on_left_pressed() {
     store_unit();
 }
 
+void GroundItem::let_go_every_unit_on_pointer(const Inventory& inventory) {
+    inventory.for_each_item<GroundItem>([](GroundItem& item) { item.let_go_off_pointer(); });
+}
+
 void GroundItem::on_left_released() {
     if (drag_) return;
-    // What hangs on the pointer goes back first, while the slot that it left is still free.
-    inventory_.for_each_item<GroundItem>([](GroundItem& item) { item.let_go_off_pointer(); });
+    let_go_every_unit_on_pointer(inventory_);
     let_go();
 }
 

@@ -1,5 +1,7 @@
 #include "inventory/loose_item.h"
 
+#include <vector>
+
 #include "world/depths.h"
 #include "world/drawing.h"
 #include "world/helpers.h"
@@ -57,6 +59,15 @@ Vec2 LooseItem::place_beside_player() const {
     const Instance* player = world_.player();
     const Vec2 offset{runtime().random.real(-16, 16), runtime().random.real(-16, 16)};
     return (player ? player->position : position) + offset;
+}
+
+bool LooseItem::store_unit() {
+    std::vector<ItemId> on_pointer;
+    inventory_.for_each_item<LooseItem>([&](const LooseItem& item) {
+        if (&item != this && item.drag_ && !item.transfer_)
+            on_pointer.push_back(item.kind_.item_id());
+    });
+    return inventory_add_behind(inventory_.slots, kind_.item_id(), on_pointer);
 }
 
 void LooseItem::fly_to_bag() {

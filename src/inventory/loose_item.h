@@ -28,8 +28,9 @@ protected:
 
     /// Aims anew at the bag, which moves with the view.
     void fly_to_bag();
-    /// False when the slots have no room for it.
-    bool store_unit() { return inventory_add(inventory_.slots, kind_.item_id()); }
+    /// False when the slots have no room for it. A unit on the pointer keeps its claim on them
+    /// until it is let go, so what comes in meanwhile never takes the place it left.
+    bool store_unit();
 
     Inventory& inventory_;
     const ItemKind& kind_;

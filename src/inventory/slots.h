@@ -33,8 +33,10 @@ inline constexpr std::size_t slot_count = 14;
 using Slots = std::array<Slot, slot_count>;
 
 /// One unit goes to every slot that holds its kind, else to the first empty one, else nowhere.
-/// False when it found no place.
-bool inventory_add(Slots& slots, ItemId kind);
+void inventory_add(Slots& slots, ItemId kind);
+/// The same, but it takes the place that it would find once the units `ahead` had gone in first,
+/// and they stay where they are. False when it found no place, and then nothing changes.
+bool inventory_add_behind(Slots& slots, ItemId kind, std::span<const ItemId> ahead);
 
 /// Takes each ingredient from the first slot that holds enough of it, or nothing at all.
 [[nodiscard]] bool take_recipe(Slots& slots, std::span<const world::Ingredient> recipe);

@@ -33,6 +33,12 @@ struct Items : testing::Test, games::SoloGame {
         games::fill_slot(*this, slot, leaf, leaves);
         tap(Key::i);
     }
+    /// With other kinds than leaves.
+    void fill_all_but_the_first() {
+        for (std::size_t slot = 1; slot < slot_count; ++slot) {
+            games::fill_slot(*this, slot, ObjectId{63 + static_cast<int>(slot)}, 1);
+        }
+    }
     double leaves() { return games::units(*this, leaf); }
     bool shares() {
         run(2);
@@ -141,10 +147,7 @@ TEST_F(Items, WithTheWindowOpenAReleaseStoresALyingItemFromAfar) {
 }
 
 TEST_F(Items, AUnitLetGoOverAFarItemTakesBackItsSlotAndNothingIsLostForWantOfRoom) {
-    // Every slot but the first holds another kind.
-    for (std::size_t slot = 1; slot < slot_count; ++slot) {
-        games::fill_slot(*this, slot, ObjectId{63 + static_cast<int>(slot)}, 1);
-    }
+    fill_all_but_the_first();
     open_with(0, 1);
     const ObjectId bone = Object::item_bone;
     GroundItem& far_bone = lay(bone, 300);
@@ -169,6 +172,63 @@ TEST_F(Items, AUnitLetGoOverAFarItemTakesBackItsSlotAndNothingIsLostForWantOfRoo
     ASSERT_EQ(count(leaf), 1);
     EXPECT_FALSE(the<GroundItem>(leaf).is_dragged());
 }
+
+/// What comes into the slots while a unit hangs on the pointer, the window open.
+struct Road {
+    std::string_view name;
+    void (*meet)(Items& game);
+};
+
+struct OnThePointer : Items, testing::WithParamInterface<Road> {};
+
+constexpr Road roads[] = {
+    {"release_over_a_far_scroll",
+     [](Items& game) {
+         const platform::Instance& scroll = *game.stage().create(
+             Object::item_flying_scroll, game.player().position + Vec2{300, 0});
+         let_go_at(game, scroll.position);
+         // With no room it stays where it lies, as a lying item does.
+         EXPECT_EQ(game.count(Object::item_flying_scroll), 1);
+     }},
+    {"scroll_reaching_the_bag",
+     [](Items& game) {
+         game.stage().create(Object::item_flying_scroll, game.the(Object::bag).position);
+         game.run();
+         EXPECT_EQ(game.count(Object::item_flying_scroll), 0);
+     }},
+    {"pick_up_with_the_window_closed",
+     [](Items& game) {
+         game.tap(Key::escape);
+         let_go_at(game, game.player().position + Vec2{200, 0});
+         const GroundItem& bone = game.lay(Object::item_bone);
+         game.point_at(bone.position);
+         game.press_button();
+         game.run();
+         EXPECT_TRUE(bone.picked_up());
+         game.tap(Key::i);
+     }},
+};
+
+void PrintTo(const Road& road, std::ostream* out) {
+    *out << road.name;
+}
+
+TEST_P(OnThePointer, AUnitKeepsTheSlotItLeftUntilItIsLetGo) {
+    fill_all_but_the_first();
+    open_with(0, 1);
+    take_out(*this, 0);
+    run();
+    GetParam().meet(*this);
+    if (count(leaf) > 0) let_go_at(*this, slot_point(*this, 6));
+    EXPECT_EQ(count(leaf), 0);
+    teleport(world::room::rm_mid_town, {512, 384});
+    const Slot& first = games::inventory_of(*this).slots[0];
+    EXPECT_EQ(first.item, item_id_of(leaf));
+    EXPECT_EQ(first.item_stack, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Meeting, OnThePointer, testing::ValuesIn(roads),
+                         [](const auto& road) { return std::string(road.param.name); });
 
 TEST_F(Items, ADraggedUnitGoesBackWhenTheRoomEnds) {
     open_with(0, 1);

@@ -45,6 +45,26 @@ TEST(Placement, FindsNoPlaceInAFullInventory) {
     EXPECT_THAT(slots, testing::Each(testing::FieldsAre(bone, 1, testing::_, testing::_)));
 }
 
+TEST(Placement, TakesThePlaceItWouldFindBehindTheUnitsAhead) {
+    Slots slots;
+    slots.fill({bone, 1});
+    slots[2] = slots[5] = {};
+    const ItemId ahead[] = {leaf, leaf};
+    const ItemId berry{4};
+
+    EXPECT_TRUE(inventory_add_behind(slots, berry, ahead));
+    EXPECT_TRUE(slots[2].empty());
+    EXPECT_EQ(slots[5].item, berry);
+    EXPECT_EQ(slots[5].item_stack, 1);
+
+    EXPECT_FALSE(inventory_add_behind(slots, ItemId{7}, ahead));
+    EXPECT_TRUE(slots[2].empty());
+    // One of its own kind ahead opens the slot that it joins.
+    EXPECT_TRUE(inventory_add_behind(slots, leaf, ahead));
+    EXPECT_EQ(slots[2].item, leaf);
+    EXPECT_EQ(slots[2].item_stack, 1);
+}
+
 struct Storage : testing::Test, games::SoloGame {
     /// Kind, count, object and icon.
     std::vector<base::Value> stored(int slot) {
