@@ -2,11 +2,6 @@
 
 namespace platform {
 
-void Stick::set_up(const Setup& setup) {
-    *this = {};
-    setup_ = setup;
-}
-
 void Stick::advance(const Input& input) {
     // A finger that lifted and came down again while the stick was not advanced is a new one.
     if (pointer_ &&

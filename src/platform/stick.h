@@ -20,8 +20,8 @@ public:
         SpriteId knob = SpriteId::none;
     };
 
-    /// Also lets go of it.
-    void set_up(const Setup& setup);
+    /// May be called again, to move it or change its art: a finger that holds it keeps it.
+    void set_up(const Setup& setup) { setup_ = setup; }
     void advance(const Input& input);
     void draw(Canvas& canvas) const;
 

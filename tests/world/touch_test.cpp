@@ -12,6 +12,7 @@ constexpr Vec2 close_mark{32, 32};
 constexpr Vec2 chat_icon{452, 32};
 constexpr Vec2 enter_icon{452, 96};
 constexpr Vec2 walk_stick{96, 280};
+constexpr Vec2 aim_stick{516, 280};
 
 struct Touch : testing::Test, SoloGame {
     Touch() : SoloGame(games::touch()) { enter_arena(CharacterClass::wizard); }
@@ -58,6 +59,19 @@ TEST_F(Touch, BothSticksAreHeldAtOnceAndThroughAChangeOfRoom) {
     EXPECT_NEAR(world().sticks.walk.deflection().x, 0.5, 0.01);
     EXPECT_TRUE(world().sticks.aim.held());
     EXPECT_NEAR(world().sticks.aim.direction(), 90, 1);
+}
+
+TEST_F(Touch, TheAimStickKeepsItsFingerThroughAClassChoice) {
+    teleport(room::rm_class_sel, {512, 384});
+    hold(aim_stick + Vec2{0, -30}, 1);
+    player().position = the(Object::class_pad_paladin).box().centre();
+    ASSERT_TRUE(run_until([&] { return room() == room::rm_main_town; }, 5));
+    run();
+    EXPECT_EQ(sheet().character, CharacterClass::paladin);
+    const platform::Stick& aim = world().sticks.aim;
+    EXPECT_TRUE(aim.held());
+    EXPECT_NEAR(aim.deflection().y, -0.6, 0.01);
+    EXPECT_NEAR(aim.direction(), 90, 1);
 }
 
 TEST_F(Touch, TheChatPanelRestsTheSticksAndKeepsTheOtherPanelsShut) {
