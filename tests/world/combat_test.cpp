@@ -91,6 +91,17 @@ TEST_F(Combat, EachAttackDealsItsDamage) {
     }
 }
 
+TEST_F(Combat, AHitSplashShowsEveryOneOfItsTwelvePictures) {
+    put(Object::squirel);
+    shoot(Object::weapon_paladin, spot - Vec2{20, 0});
+    ASSERT_TRUE(game.run_until([&] { return game.count(Object::fx_splash) > 0; }, 5));
+    std::vector<double> shown;
+    for (; game.count(Object::fx_splash) > 0 && shown.size() < 20; game.run()) {
+        shown.push_back(game.the(Object::fx_splash).image_index);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+}
+
 TEST_F(Combat, AnotherPlayersProjectileEndsWithoutHarm) {
     const Enemy& enemy = put(Object::bat);
     game.stage().create<client::SharedInstance>(Object::wizard_orb, spot)->owner = 7;

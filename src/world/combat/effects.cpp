@@ -49,6 +49,13 @@ class Splash final : public Actor {
 public:
     using Actor::Actor;
 
+    // A hit is taken after the steps, just before the frames turn: the first picture would be
+    // passed over before anyone saw it. So the splash turns from the frame after its first.
+    void on_create() override { image_speed = 0; }
+    void on_draw(Canvas& canvas) override {
+        draw_self(canvas);
+        image_speed = 1;
+    }
     void on_animation_end() override { destroy(); }
 };
 
