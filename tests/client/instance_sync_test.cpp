@@ -174,15 +174,31 @@ TEST_F(Sync, ARecordHasASpeedAndADirectionOnceItShowsThem) {
 
 TEST_F(Sync, ACopyGetsOverNonsenseInItsMotion) {
     client.smoothing.orx_optimize_set_spc(9);
+    const auto nonsense = [&](u16 copy) {
+        say(61, copy, named("x", std::nan("")));
+        say(61, copy, named("y", 1e308));
+        run();
+    };
+    const auto position = [&](u16 copy) {
+        say(62, copy, 10, 20, Raw{0x80, 0, 0});
+        run();
+    };
+    // Before its first position, which it jumps to; and after it, with no other position to
+    // follow, where it glides back in time only from within what a position could say.
     say(29, bob, u16{77}, resting);
-    say(61, u16{77}, named("x", std::nan("")));
-    say(61, u16{77}, named("y", 1e308));
-    run();
-    say(62, u16{77}, 10, 20, Raw{0x80, 0, 0});
+    say(29, bob, u16{78}, resting);
+    nonsense(77);
+    position(77);
+    position(78);
+    nonsense(78);
     run(60);
-    const Token& token = *copy();
-    EXPECT_NEAR(base::distance(token.position, {10, 20}), 0, 0.01);
-    EXPECT_NEAR(instances.orx_instance_get_real(token, "x"), 10, 0.01);
+    int copies = 0;
+    runtime.stage.for_each<Token>(object::token, [&](const Token& token) {
+        ++copies;
+        EXPECT_NEAR(base::distance(token.position, {10, 20}), 0, 0.01);
+        EXPECT_NEAR(instances.orx_instance_get_real(token, "x"), 10, 0.01);
+    });
+    EXPECT_EQ(copies, 2);
 }
 
 TEST_F(Sync, RecordsOfOneFrameStartInTheRoomThatTheFrameWasGiven) {
