@@ -63,7 +63,7 @@ TEST_F(LoginTest, AWrongPasswordShowsUntilTheNextEditAndTheRightOneLogsIn) {
     EXPECT_THAT(log.lines, testing::Each(testing::Not(testing::HasSubstr("secret"))));
 }
 
-TEST_F(LoginTest, TheHintsInTheBoxesAreDarkerThanTheGreyText) {
+TEST_F(LoginTest, TheHintsInTheBoxesAreInTheGreyText) {
     registration.orx_show_register();
     settle();
     const double grey_text = set.engine.wle_parse_value("@c_grey_text").real();
@@ -73,9 +73,7 @@ TEST_F(LoginTest, TheHintsInTheBoxesAreDarkerThanTheGreyText) {
                                       {&registration, "register.mail"},
                                       {&registration, "register.password"},
                                       {&registration, "register.password-again"}}) {
-        const double hint = (*window->element(box))[layout::Property::tip_color];
-        EXPECT_EQ(hint, base::Colour(0x88, 0x88, 0x88).number()) << box;
-        EXPECT_NE(hint, grey_text) << box;
+        EXPECT_EQ((*window->element(box))[layout::Property::tip_color], grey_text) << box;
     }
 }
 

@@ -164,9 +164,9 @@ TEST_F(WindowSetTest, EachDocumentHoldsTheStylesOfItsOwnLookAndNoOthers) {
         {"update", &set.update, joined({frame, title, backdrop, progress})},
     };
     // And what only the login window's form has.
-    Names everything = {"backgrounds",  "bottom",  "button",         "buttonrow",
-                        "textboxes",    "textbox", "textbox.margin", "textbox.show",
-                        "textbox.hint", "error",   "error.error",    "error.unerror"};
+    Names everything = {"backgrounds", "bottom",      "button",         "buttonrow",
+                        "textboxes",   "textbox",     "textbox.margin", "textbox.show",
+                        "error",       "error.error", "error.unerror"};
     for (const auto& [_, window, names] : documents) everything.insert(names.begin(), names.end());
 
     for (const auto& [document, window, names] : documents) {
