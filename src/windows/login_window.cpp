@@ -72,9 +72,12 @@ void LoginWindow::XHandler_login() {
     if (answer == client::Accounts::answer_pending) {
         attempt_ = was_connected ? Attempt::awaiting_answer : Attempt::connecting;
         xls_username_get_ = name->text;
-    } else if (answer == 1 || ls_allow_guest_) {
-        client_.accounts.orx_login_set_username(name->text);
-        if (answer == 1) client_.accounts.orx_login_set_password(password->text);
+        return;
+    }
+    // Whether or not a login goes out now, the client holds the name from here on.
+    client_.accounts.orx_login_set_username(name->text);
+    if (answer == 1) client_.accounts.orx_login_set_password(password->text);
+    if (answer == 1 || ls_allow_guest_) {
         client_.accounts.orx_login_execute(client::window_finish_marker);
     } else {
         attempt_ = Attempt::refused;

@@ -103,6 +103,17 @@ TEST_F(LoginTest, ANameWithoutAnAccountIsAGuestOnlyWhereGuestsAreAllowed) {
     EXPECT_THAT(notices, ElementsAre(logged_in_notice));
 }
 
+TEST_F(LoginTest, TheNameGoesToTheClientAlsoWhenTheLoginIsRefused) {
+    enter("nobody", "secret");
+    press_login();
+    EXPECT_EQ(login_error(), "You must login with an account.");
+    // A login that the game then makes itself goes under that name, as a guest's.
+    client.accounts.orx_login_execute(client::no_script);
+    settle();
+    EXPECT_TRUE(client.connection.orx_info_isloggedin());
+    EXPECT_EQ(client.self.orx_self_name(), "nobody");
+}
+
 TEST_F(LoginTest, APressBeforeTheAnswerIsInOnlyWaitsForIt) {
     sign_up("alice");
     login.orx_show_set_allowguest(1);
