@@ -86,6 +86,8 @@ public:
 private:
     static constexpr double reach = 6;
 
+    // The price is taken once, whole: what a button knows ends with the room, so a part taken now
+    // would be lost with it, and loot taken again for a ring already paid buys nothing.
     void on_click() override {
         paid_ = paid_ || world_.inventory().pay(ring_.recipe);
         if (paid_) world_.sheet.equipment_acce = ring_.accessory;

@@ -58,9 +58,11 @@ void ShowcaseFigure::on_draw(Canvas& canvas) {
     draw_bobbing(*this, bob);
     draw_label(canvas, position + Vec2{0, 32}, equipment_.name, world_.fonts.fontAss,
                base::magenta);
-    if (text_show_) {
-        draw_tooltip(canvas, position + Vec2{0, bob - 48}, tooltip(), world_.fonts.fontAss);
-    }
+    if (!text_show_) return;
+    const Vec2 middle = position + Vec2{0, bob - 48};
+    draw_tooltip(canvas, middle, bonuses_, world_.fonts.fontAss);
+    // Over them, on the same spot.
+    if (!recipe_.empty()) draw_tooltip(canvas, middle, recipe_, world_.fonts.fontAss);
 }
 
 void define_showcase(World& world) {

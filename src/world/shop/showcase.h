@@ -1,5 +1,5 @@
 // The equipment on display. Each figure floats over its name, and tells its bonuses while the
-// player stands beside it; a ring's figure can be asked for its recipe instead.
+// player stands beside it; a ring's figure can be asked for its recipe, which it shows over them.
 #pragma once
 
 #include <span>
@@ -15,9 +15,9 @@ class ShowcaseFigure final : public Actor {
 public:
     ShowcaseFigure(World& world, const Equipment& equipment);
 
-    /// The lines that show now.
+    /// The lines that show now, on top.
     std::span<const std::string> tooltip() const;
-    /// In place of the bonuses, until the player steps away.
+    /// Over the bonuses, until the player steps away.
     void show_recipe(std::vector<std::string> lines) { recipe_ = std::move(lines); }
 
     void on_create() override;
