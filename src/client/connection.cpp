@@ -134,17 +134,20 @@ void Connection::answer_ping(int ping) {
 
 bool Connection::Xandor_flush() {
     wire::Outbox& waiting = outbox();
+    const std::size_t handed_before = link_->handed;
     while (!waiting.pending().empty()) {
         const auto taken = is_open() ? link_->socket->send(waiting.pending()) : std::nullopt;
         if (!taken) {
+            // What the socket took before it failed has left: only the rest is dropped.
             Xandor_disconnected();
             return false;
         }
         if (*taken == 0) break;
         waiting.consume(*taken);
+        link_->handed += *taken;
         if (!waiting.pending().empty()) diagnostics_.log(waiting.pending().size(), " bytes left");
     }
-    if (waiting.pending().empty()) sent.raise();
+    if (link_->handed != handed_before) sent.raise();
     return true;
 }
 

@@ -36,9 +36,10 @@ public:
     Signal opened;
     Signal accepted;
     Signal lost;
-    /// Everything composed so far has been handed to the socket.
+    /// The socket has taken more of what was composed: every byte up to `handed()` has left.
     Signal sent;
-    /// What was composed and not handed to the socket will never be sent.
+    /// What was composed beyond `handed()` will never be sent. The service drops a message of
+    /// which it got only a part, since its connection is lost too.
     Signal dropped;
 
     /// Starts a connection unless one is open. Blocks for at most 2.5 seconds a port.
@@ -85,6 +86,10 @@ public:
     bool check_length(bool fits) const;
     /// What the socket cannot take now waits for the next flush. False when the send failed.
     bool Xandor_flush();
+    /// Where the bytes composed so far end, counted from the start of this connection's stream.
+    std::size_t composed_end() const { return link_->handed + link_->outbox.pending().size(); }
+    /// How many bytes of this connection's stream the socket has taken.
+    std::size_t handed() const { return link_->handed; }
 
 private:
     struct Link {
@@ -92,6 +97,7 @@ private:
         wire::FrameSplitter inbox;
         wire::Dictionary dictionary;
         wire::Outbox outbox;
+        std::size_t handed = 0;
         bool socket_connected = false;
         bool has_ended = false;
         bool is_lost = false;

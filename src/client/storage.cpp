@@ -12,12 +12,12 @@ Storage::Storage(Core& core) : core_(core) {
         num_logins_ = logins;
     });
     core.connection.sent.listen([this] {
-        ini_player_.unsent.clear();
-        ini_game_.unsent.clear();
+        ini_player_.forget_sent(core_.connection.handed());
+        ini_game_.forget_sent(core_.connection.handed());
     });
     core.connection.dropped.listen([this] {
-        ini_player_.take_back_unsent();
-        ini_game_.take_back_unsent();
+        ini_player_.take_back_unsent(core_.connection.handed());
+        ini_game_.take_back_unsent(core_.connection.handed());
     });
     core.logged_out.listen([this] {
         ini_player_.mirror.clear();
@@ -30,14 +30,13 @@ void Storage::listen(Store& store) {
         const wire::Variable entry =
             core_.connection.dictionary().read_variable(message, store.cache);
         if (!message.ok()) return;
-        std::string name(entry.name);
-        store.unsent.erase(name);
-        store.mirror[std::move(name)] = base::Value(entry.value);
+        std::erase_if(store.unsent,
+                      [&](const Change& change) { return change.name == entry.name; });
+        store.mirror[std::string(entry.name)] = base::Value(entry.value);
     });
     core_.connection.on(store.delete_message, [&store](std::string_view key) {
-        const std::string name(key);
-        store.unsent.erase(name);
-        store.mirror.erase(name);
+        std::erase_if(store.unsent, [&](const Change& change) { return change.name == key; });
+        store.mirror.erase(std::string(key));
     });
 }
 
@@ -98,7 +97,8 @@ void Storage::XOrx_ini_write(Store& store, ValueView section, ValueView key, Val
     const auto held = store.mirror.find(name);
     if (held != store.mirror.end() && held->second.view() == value) return;
     if (core_.connection.send(store.write_message, wire::Record{store.cache, name, value})) {
-        keep_unsent(store, name);
+        keep_unsent(store, name,
+                    held == store.mirror.end() ? std::nullopt : std::optional(held->second));
         store.mirror[name] = base::Value(value);
     }
 }
@@ -110,24 +110,35 @@ base::Value Storage::read(const Store& store, ValueView section, ValueView key) 
 
 void Storage::erase(Store& store, ValueView section, ValueView key) {
     const std::string& name = storage_key(section, key);
-    keep_unsent(store, name);
-    store.mirror.erase(name);
-    core_.connection.send(store.delete_message, name);
+    std::optional<base::Value> before;
+    if (const auto held = store.mirror.find(name); held != store.mirror.end()) {
+        before = std::move(held->second);
+        store.mirror.erase(held);
+    }
+    // A held key came or went in a message, so it fits in its delete: one that does not fit held
+    // nothing.
+    if (core_.connection.send(store.delete_message, name)) {
+        keep_unsent(store, name, std::move(before));
+    }
 }
 
-void Storage::keep_unsent(Store& store, const std::string& name) {
-    if (store.unsent.contains(name)) return;
-    const auto held = store.mirror.find(name);
-    store.unsent.emplace(name,
-                         held == store.mirror.end() ? std::nullopt : std::optional(held->second));
+void Storage::keep_unsent(Store& store, const std::string& name,
+                          std::optional<base::Value> before) {
+    store.unsent.push_back({name, std::move(before), core_.connection.composed_end()});
 }
 
-void Storage::Store::take_back_unsent() {
-    for (auto& [name, before] : unsent) {
-        if (before) {
-            mirror[name] = std::move(*before);
+void Storage::Store::forget_sent(std::size_t handed) {
+    std::erase_if(unsent, [handed](const Change& change) { return change.end <= handed; });
+}
+
+void Storage::Store::take_back_unsent(std::size_t handed) {
+    forget_sent(handed);
+    // Latest first, so that a key gets what it held before the first change that did not leave.
+    for (auto change = unsent.rbegin(); change != unsent.rend(); ++change) {
+        if (change->before) {
+            mirror[change->name] = std::move(*change->before);
         } else {
-            mirror.erase(name);
+            mirror.erase(change->name);
         }
     }
     unsent.clear();

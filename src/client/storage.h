@@ -1,10 +1,12 @@
 // The service's two stores of values by section and key: one for the logged-in player, one for the
 // whole game. Reads come from a mirror, and a write is sent only if it changes the mirror, so a
-// game may write its whole save in every frame. A missing key reads as "". A change that is lost
-// with its connection is taken back, so the mirrors hold nothing that the service never had.
+// game may write its whole save in every frame. A missing key reads as "". A change whose bytes
+// had not all left when its connection was lost is taken back, so the mirrors hold nothing that
+// the service never had, and keep what it got.
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "client/core.h"
 
@@ -33,19 +35,30 @@ public:
     std::uint32_t orx_info_login_count() const { return num_logins_; }
 
 private:
+    /// A write or delete whose bytes have not all left.
+    struct Change {
+        std::string name;
+        /// What the key held before; nothing when it was not held.
+        std::optional<base::Value> before;
+        /// Where its bytes end on the connection's stream.
+        std::size_t end = 0;
+    };
+
     struct Store {
         wire::CacheKind cache{};
         wire::MessageId write_message{};
         wire::MessageId delete_message{};
         bool needs_connection = false;
         VariableMap mirror;
-        /// What each key held before the changes that have not yet left; nothing when it was not
-        /// held.
-        base::TextMap<std::optional<base::Value>> unsent;
+        /// In the order composed.
+        std::vector<Change> unsent;
         int limit = 0;
 
         int size() const;
-        void take_back_unsent();
+        /// Forgets the changes whose bytes all lie within the first `handed` of the stream.
+        void forget_sent(std::size_t handed);
+        /// Forgets what has left, and takes the rest back.
+        void take_back_unsent(std::size_t handed);
     };
 
     enum class Order { types_first, connection_first };
@@ -61,8 +74,8 @@ private:
     void XOrx_ini_write(Store& store, ValueView section, ValueView key, ValueView value);
     base::Value read(const Store& store, ValueView section, ValueView key) const;
     void erase(Store& store, ValueView section, ValueView key);
-    /// Notes what the key held, unless a change to it is already waiting to leave.
-    static void keep_unsent(Store& store, const std::string& name);
+    /// Notes a change just composed, and what the key held before it.
+    void keep_unsent(Store& store, const std::string& name, std::optional<base::Value> before);
 
     Core& core_;
     Store ini_player_{.cache = wire::CACHE_INI_PLAYER,

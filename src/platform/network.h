@@ -16,7 +16,8 @@ class Socket : base::Pinned {
 public:
     virtual ~Socket() = default;
 
-    /// How many bytes it took: 0 while the peer is not keeping up, nothing after a failure.
+    /// How many bytes it took: 0 while the peer is not keeping up, nothing after a failure, which
+    /// takes none. What it took before a failure counts as sent.
     virtual std::optional<std::size_t> send(std::span<const std::uint8_t> bytes) = 0;
     /// How many bytes it gave: 0 when none wait, nothing once the stream has ended.
     virtual std::optional<std::size_t> receive(std::span<std::uint8_t> buffer) = 0;

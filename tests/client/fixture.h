@@ -8,6 +8,7 @@
 namespace client {
 
 namespace object = peer::object;
+using peer::framed_size;
 using peer::message;
 using peer::Token;
 using testing::Contains;

@@ -48,34 +48,61 @@ TEST_F(Stores, FollowTheService) {
     EXPECT_FALSE(storage.orx_ini_player_exists("S", "3"));
 }
 
+// The line takes the first `room` bytes of a frame's changes and then breaks, in that frame or in
+// the next. What had left stands, and what had not, or only in part, is taken back.
 TEST_F(Stores, HoldNothingThatALostFrameCarried) {
-    storage.orx_ini_game_write("S", "kept", 5);
-    storage.orx_ini_game_write("S", "deleted", 1);
-    storage.orx_ini_player_write("S", "p", 1);
-    heard();
-    network.line->room = 0;
-    network.line->breaks = true;
-    storage.orx_ini_game_write("S", "kept", 7);
-    storage.orx_ini_game_write("S", "k", 7);
-    storage.orx_ini_game_delete("S", "deleted");
-    storage.orx_ini_player_write("S", "p", 2);
-    storage.orx_ini_player_write("S", "p", 3);
-    storage.orx_ini_game_write("S", "theirs", 7);
-    say(14, named("S>theirs", 8));
-    run();
-    EXPECT_EQ(storage.orx_ini_player_read("S", "p").to_text(), "1");
-    storage.orx_ini_player_write("S", "p", 4);
-    EXPECT_EQ(storage.orx_ini_player_read("S", "p").to_text(), "4");
-    run();
-    EXPECT_EQ(storage.orx_ini_player_read("S", "p").to_text(), "1") << "as it went nowhere";
+    const std::size_t write_then_delete =
+        framed_size(12, named("S>p", 2)) + framed_size(18, "S>deleted");
+    const struct {
+        std::string_view cut;
+        std::size_t room;
+        bool breaks_a_frame_later;
+        std::string_view p_after_the_loss;
+        bool holds_deleted;
+    } cases[] = {
+        {"nothing left", 0, false, "1", true},
+        {"a write and the delete left", write_then_delete, false, "2", false},
+        {"the delete left but its last byte", write_then_delete - 1, false, "2", true},
+        {"the delete left a frame before the line broke", write_then_delete, true, "2", false},
+    };
+    for (const auto& [cut, room, breaks_a_frame_later, p_after_the_loss, holds_deleted] : cases) {
+        SCOPED_TRACE(cut);
+        storage.orx_ini_game_write("S", "kept", 5);
+        storage.orx_ini_game_write("S", "deleted", 1);
+        storage.orx_ini_game_delete("S", "k");
+        storage.orx_ini_player_write("S", "p", 1);
+        heard();
+        network.line->room = room;
+        network.line->breaks = !breaks_a_frame_later;
+        storage.orx_ini_player_write("S", "p", 2);
+        storage.orx_ini_game_delete("S", "deleted");
+        storage.orx_ini_player_write("S", "p", 3);
+        storage.orx_ini_game_write("S", "kept", 7);
+        storage.orx_ini_game_write("S", "k", 7);
+        storage.orx_ini_game_write("S", "theirs", 7);
+        say(14, named("S>theirs", 8));
+        run();
+        if (breaks_a_frame_later) {
+            ASSERT_TRUE(client.connection.orx_info_isconnected());
+            network.line->breaks = true;
+            run();
+        }
+        ASSERT_FALSE(client.connection.orx_info_isconnected());
+        EXPECT_EQ(storage.orx_ini_player_read("S", "p").to_text(), p_after_the_loss);
+        storage.orx_ini_player_write("S", "p", 4);
+        EXPECT_EQ(storage.orx_ini_player_read("S", "p").to_text(), "4");
+        run();
+        EXPECT_EQ(storage.orx_ini_player_read("S", "p").to_text(), p_after_the_loss)
+            << "as it went nowhere";
 
-    log_in();
-    EXPECT_EQ(storage.orx_ini_game_read("S", "kept").to_text(), "5");
-    EXPECT_FALSE(storage.orx_ini_game_exists("S", "k"));
-    EXPECT_EQ(storage.orx_ini_game_read("S", "deleted").to_text(), "1");
-    EXPECT_EQ(storage.orx_ini_game_read("S", "theirs").to_text(), "8");
-    storage.orx_ini_game_write("S", "k", 7);
-    EXPECT_THAT(heard(), ElementsAre(message(14, named("S>k", 7))));
+        log_in();
+        EXPECT_EQ(storage.orx_ini_game_exists("S", "deleted"), holds_deleted);
+        EXPECT_EQ(storage.orx_ini_game_read("S", "kept").to_text(), "5");
+        EXPECT_FALSE(storage.orx_ini_game_exists("S", "k"));
+        EXPECT_EQ(storage.orx_ini_game_read("S", "theirs").to_text(), "8");
+        storage.orx_ini_game_write("S", "k", 7);
+        EXPECT_THAT(heard(), ElementsAre(message(14, named("S>k", 7))));
+    }
 }
 
 TEST_F(Stores, OnlyTheGamesNeedsAConnection) {

@@ -38,13 +38,23 @@ private:
 /// A message written out, so that a failed comparison can be read: "100: 07".
 std::string describe(const wire::Frame& frame);
 
+/// An outbox holding only a message of these fields, with nothing cached.
+std::unique_ptr<wire::Outbox> framed(int id, const auto&... fields) {
+    auto outbox = std::make_unique<wire::Outbox>();
+    outbox->send(static_cast<wire::MessageId>(id), fields...);
+    return outbox;
+}
+
 /// What `ClientRig::heard` gives for a message of these fields, with nothing cached.
 std::string message(int id, const auto&... fields) {
-    const auto outbox = std::make_unique<wire::Outbox>();
-    outbox->send(static_cast<wire::MessageId>(id), fields...);
     wire::FrameSplitter splitter;
-    splitter.append(outbox->pending());
+    splitter.append(framed(id, fields...)->pending());
     return describe(*splitter.next());
+}
+
+/// How many bytes a message of these fields takes on the line, with nothing cached.
+std::size_t framed_size(int id, const auto&... fields) {
+    return framed(id, fields...)->pending().size();
 }
 
 /// Comes before the rig, whose runtime refers to it.

@@ -99,6 +99,26 @@ TEST_F(Abuse, WhatIsMerelyOfNoUseIsSteppedOver) {
     EXPECT_THAT(heard, Not(Contains(MSG_INSTANCE_FULL)));
 }
 
+// A client whose line breaks may have sent its last message in part: the bytes that came of it are
+// dropped with the connection, so the client may take back what it did not send whole.
+TEST_F(Abuse, WhatALostConnectionCutShortIsDropped) {
+    Bot& bystander = join();
+    Bot& keeper = join();
+    keeper.send(MSG_INI_GAME_WRITE, Record{CACHE_INI_GAME, "S>k", 1});
+    exchange(keeper);
+    Bot& cut = join();
+    exchange(bystander);
+    cut.outbox.send(MSG_INI_GAME_DELETE, "S>k");
+    cut.socket().send(cut.outbox.pending().first(cut.outbox.pending().size() - 1));
+    cut.hang_up();
+    exchange(bystander);
+    EXPECT_THAT(heard, Contains(MSG_PLAYER_PRESENCE));
+    EXPECT_THAT(heard, Not(Contains(MSG_INI_GAME_DELETE)));
+    keeper.send(MSG_INI_GAME_DELETE, "S>k");
+    exchange(bystander);
+    EXPECT_THAT(heard, Contains(MSG_INI_GAME_DELETE));
+}
+
 TEST_F(Abuse, TheWorldHolds64AndTheLoginResultComesLast) {
     Bot& first = join();
     for (std::size_t i = 1; i < max_players; ++i) join();
