@@ -19,6 +19,7 @@ void EventQueue::offer_raised() {
     while (holds_ == 0 && !raised_.empty()) {
         const ElementEvent event = raised_.front();
         raised_.pop_front();
+        const ElementHandle raised_for = elements_.handle(event.element);
         bool passes = true;
         if (handler_remap_) {
             // What the filter raises, or steps, waits behind what waits already. A copy runs, since
@@ -27,8 +28,8 @@ void EventQueue::offer_raised() {
             const Filter filter = handler_remap_;
             passes = filter(event.element, event.name);
         }
-        // The filter may have destroyed the element.
-        if (passes && elements_.is_node(event.element)) events_.push_back(event);
+        // The filter may have destroyed the element, and given its number to another.
+        if (passes && elements_.id_of(raised_for) == event.element) events_.push_back(event);
     }
 }
 
