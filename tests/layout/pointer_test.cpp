@@ -99,6 +99,27 @@ TEST(Pointer, LetsAFilterChangeTheTableAsItLikes) {
     }
 }
 
+TEST(Pointer, LetsAFilterSilenceOrFreeTheEventsThatItHasNotSeenYet) {
+    // What the filter sets in the inner canvas when it is offered the outer one's hover.
+    const std::pair<bool, std::vector<std::string>> settings[] = {
+        {true, {"panel mouse-hover"}},
+        {false, {"panel mouse-hover", "ok mouse-hover"}},
+    };
+    for (const auto& [disable, events] : settings) {
+        WindowRig rig;
+        rig.load(std::string("<canvas name[panel]><canvas name[ok] property[disable-events=") +
+                 (disable ? "0" : "1") + "]/></canvas>");
+        const ElementId panel = rig.id("panel");
+        rig.engine.events.wle_register_handler([&](ElementId element, EventName) {
+            if (element == panel) rig["ok"][disable_events] = disable;
+            return true;
+        });
+        rig.point_at({10, 10});
+        rig.run();
+        EXPECT_THAT(rig.take_events(), testing::ElementsAreArray(events)) << disable;
+    }
+}
+
 TEST(Pointer, QueuesInTheOrderOfRaisingAlsoWhatAFilterRaises) {
     // What the filter does when it is offered the panel's event, and what that adds.
     const std::tuple<const char*, std::function<void(WindowRig&, ElementId)>, const char*>
