@@ -28,8 +28,6 @@ class ElementHandle {
 public:
     ElementHandle() = default;
 
-    friend bool operator==(const ElementHandle&, const ElementHandle&) = default;
-
 private:
     friend class Elements;
     ElementHandle(ElementId id, std::uint64_t serial) : id_(id), serial_(serial) {}

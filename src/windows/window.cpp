@@ -11,6 +11,7 @@ void log_replacing(platform::Log& log, int window) {
 void Window::replace(std::string_view document) {
     log_replacing(log_, type_);
     const ElementId old = root();
+    // One whose tree was destroyed stays closed with its new tree.
     open_ = is_open();
     root_ = engine_.elements.handle(engine_.wle_load(document));
     engine_.wle_destroy(old);
