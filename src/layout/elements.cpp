@@ -12,6 +12,7 @@ ElementId Elements::wle_create(Kind kind) {
     const ElementId id = winstack_.back();
     winstack_.pop_back();
     row(id).use = kind == Kind::snapshot ? Use::snapshot : Use::node;
+    row(id).serial = ++made_;
     row(id).element = Element(kind);
     return id;
 }

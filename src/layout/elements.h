@@ -1,8 +1,11 @@
 // The one table that holds the elements of all windows. A window is a tree in it, known by its
 // root, and is walked through a flat list of its subtree, so no depth can overflow the stack.
-// An operation given a number that names no element does nothing.
+// An operation given a number that names no element does nothing. A number goes to the next
+// element made once its own is destroyed: the engine forgets its own references then, and whoever
+// else keeps an element across frames keeps an `ElementHandle`.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -17,6 +20,20 @@ struct SubtreeEntry {
     ElementId id = ElementId::none;
     /// The index of the first entry after this element's descendants.
     std::uint32_t winskip = 0;
+};
+
+/// Names one element, not its number: once that element is destroyed the handle names nothing,
+/// whichever element has the number by then. A default-made one names nothing.
+class ElementHandle {
+public:
+    ElementHandle() = default;
+
+private:
+    friend class Elements;
+    ElementHandle(ElementId id, std::uint64_t serial) : id_(id), serial_(serial) {}
+
+    ElementId id_ = ElementId::none;
+    std::uint64_t serial_ = 0;
 };
 
 class Elements : base::Pinned {
@@ -50,6 +67,16 @@ public:
     Element& operator[](ElementId id) { return row(id).element; }
     const Element& operator[](ElementId id) const { return row(id).element; }
 
+    /// An empty handle for a number that names nothing.
+    ElementHandle handle(ElementId id) const {
+        return exists(id) ? ElementHandle(id, row(id).serial) : ElementHandle();
+    }
+    /// The handle's element, or none once that element has been destroyed.
+    ElementId id_of(ElementHandle handle) const {
+        return exists(handle.id_) && row(handle.id_).serial == handle.serial_ ? handle.id_
+                                                                              : ElementId::none;
+    }
+
     /// Whether it exists and can be part of a tree, which a snapshot cannot.
     bool is_node(ElementId id) const { return exists(id) && row(id).use == Use::node; }
     std::span<const ElementId> children(ElementId id) const;
@@ -67,6 +94,8 @@ private:
 
     struct Row {
         Use use = Use::free;
+        /// Which of the elements made so far has the number; 0 while it is free.
+        std::uint64_t serial = 0;
         ElementId parent = ElementId::none;
         std::vector<ElementId> children;
         mutable std::vector<SubtreeEntry> wincache;
@@ -90,6 +119,7 @@ private:
     platform::Dialogs& dialogs_;
     std::vector<std::unique_ptr<Row>> winel_;
     std::vector<ElementId> winstack_;
+    std::uint64_t made_ = 0;
     /// Rises with every change to a list of children.
     std::uint64_t revision_ = 1;
     double next_style_handle_ = 0;

@@ -96,12 +96,13 @@ const Constants* Engine::wle_get_constantdata(ElementId root) const {
 }
 
 void Engine::wle_tick(ElementId root, const Rect& area) {
+    const ElementHandle window = elements.handle(root);
     if (!elements.is_node(root)) return;
     // New children are laid out before the step renders the content of the scroll boxes.
     if (elements[root].is(Property::content_changed)) wle_position(root, area);
     const bool needs_layout = wle_step(root, runtime_.input.room_pointer());
     // The event filter may have destroyed the window.
-    if (!elements.is_node(root)) return;
+    if (elements.id_of(window) != root) return;
     if (needs_layout || elements[root].box() != area) wle_position(root, area);
 }
 

@@ -10,7 +10,7 @@ std::string_view to_text(EventName name) {
 }
 
 void EventQueue::wle_register_event(ElementId element, EventName name) {
-    if (!elements_.is_node(element) || elements_[element].is(Property::disable_events)) return;
+    if (!elements_.is_node(element)) return;
     raised_.push_back({element, name});
     offer_raised();
 }
@@ -19,6 +19,12 @@ void EventQueue::offer_raised() {
     while (holds_ == 0 && !raised_.empty()) {
         const ElementEvent event = raised_.front();
         raised_.pop_front();
+        // Tested when offered: the filter of an earlier event may have changed it since the raise,
+        // and nothing else does within a step but the element's own tween, which ends before the
+        // element raises anything.
+        const Element* element = elements_.find(event.element);
+        if (!element || element->is(Property::disable_events)) continue;
+        const ElementHandle raised_for = elements_.handle(event.element);
         bool passes = true;
         if (handler_remap_) {
             // What the filter raises, or steps, waits behind what waits already. A copy runs, since
@@ -27,8 +33,8 @@ void EventQueue::offer_raised() {
             const Filter filter = handler_remap_;
             passes = filter(event.element, event.name);
         }
-        // The filter may have destroyed the element.
-        if (passes && elements_.is_node(event.element)) events_.push_back(event);
+        // The filter may have destroyed the element, and given its number to another.
+        if (passes && elements_.id_of(raised_for) == event.element) events_.push_back(event);
     }
 }
 

@@ -36,7 +36,7 @@ class EventQueue : base::Pinned {
 public:
     /// False drops the event. It may change the table as it likes: it sees the events of a step
     /// only once the step is over, in the order in which they were raised, and what it raises
-    /// itself after them.
+    /// itself after them. What it changes in `disable_events` holds for the events it has not seen.
     using Filter = std::function<bool(ElementId, EventName)>;
 
     /// While one lasts, raised events wait for the filter. A step holds them, since the filter
@@ -52,7 +52,7 @@ public:
 
     explicit EventQueue(const Elements& elements) : elements_(elements) {}
 
-    /// Unless the element has `disable_events` or the filter refuses.
+    /// Unless the element has `disable_events` when the event is offered, or the filter refuses.
     void wle_register_event(ElementId element, EventName name);
     /// Offers the events that wait to the filter, unless a hold still lasts.
     void offer_raised();

@@ -159,10 +159,9 @@ void Painter::draw_scroll_box(const Element& element, const Rect& box) {
     canvas_.fill_rect(track);
     const double view = std::abs(box.height());
     if (element[content_h] > view) {
-        const double thumb = element[scrollbar_height];
-        const double down = (view - thumb) * element[scroll] / (element[content_h] - view);
+        const Thumb thumb = scroll_thumb(element, view);
         canvas_.fill_rect(
-            Rect::at({track.left, track.top + std::max(0.0, down)}, {scroll_bar_width, thumb}));
+            Rect::at({track.left, track.top + thumb.top}, {scroll_bar_width, thumb.height}));
     }
 }
 

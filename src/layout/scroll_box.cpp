@@ -79,6 +79,13 @@ Rect visible_band(const Element& box) {
     return Rect::at({0, box[scroll]}, {box.box().width() - scroll_bar_width, view_height(box)});
 }
 
+Thumb scroll_thumb(const Element& box, double track_height) {
+    const double height = thumb_height(box);
+    const double scrolled = std::clamp(box[scroll], 0.0, std::max(0.0, scroll_range(box)));
+    const double down = (track_height - height) * scrolled / (box[content_h] - track_height);
+    return {std::max(0.0, down), height};
+}
+
 bool keep_surface(Element& box, platform::Canvas& canvas) {
     const auto side = [](double length) {
         return std::clamp(base::nearest(length), 0, platform::max_texture_side);

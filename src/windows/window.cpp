@@ -1,7 +1,5 @@
 #include "windows/window.h"
 
-#include <utility>
-
 #include "windows/documents.h"
 
 namespace windows {
@@ -12,29 +10,33 @@ void log_replacing(platform::Log& log, int window) {
 
 void Window::replace(std::string_view document) {
     log_replacing(log_, type_);
-    engine_.wle_destroy(std::exchange(root_, engine_.wle_load(document)));
+    const ElementId old = root();
+    // One whose tree was destroyed stays closed with its new tree.
+    open_ = is_open();
+    root_ = engine_.elements.handle(engine_.wle_load(document));
+    engine_.wle_destroy(old);
 }
 
 void Window::load() {
-    if (root_ == ElementId::none) replace(built_in_document(type_));
+    if (root() == ElementId::none) replace(built_in_document(type_));
 }
 
 void Window::show() {
     load();
-    engine_.tweens.wle_show(root_);
+    engine_.tweens.wle_show(root());
     open_ = true;
 }
 
 void Window::perform(State state) {
-    engine_.tweens.wle_perform(root_, state, layout::Reach::subtree);
+    engine_.tweens.wle_perform(root(), state, layout::Reach::subtree);
 }
 
 void Window::tick(const base::Rect& area) {
-    if (open_) engine_.wle_tick(root_, area);
+    if (is_open()) engine_.wle_tick(root(), area);
 }
 
 void Window::draw() {
-    if (open_) engine_.wle_draw(root_);
+    if (is_open()) engine_.wle_draw(root());
 }
 
 bool Window::set_text(std::string_view name, std::string_view text) {
@@ -43,7 +45,7 @@ bool Window::set_text(std::string_view name, std::string_view text) {
     found->text = text;
     (*found)[layout::Property::content_changed] = 1;
     // Only a change at the root makes the next tick lay the window out.
-    engine_.elements.wle_set(root_, layout::Property::content_changed, 1);
+    engine_.elements.wle_set(root(), layout::Property::content_changed, 1);
     return true;
 }
 

@@ -19,17 +19,20 @@ public:
         : type_(type), engine_(engine), log_(log) {}
     virtual ~Window() = default;
 
-    ElementId root() const { return root_; }
-    bool is_open() const { return open_; }
+    /// None until the window is loaded, and once its tree is destroyed, as an embedding program's
+    /// event filter may do.
+    ElementId root() const { return engine_.elements.id_of(root_); }
+    /// A window whose tree was destroyed is closed.
+    bool is_open() const { return open_ && root() != ElementId::none; }
     /// The first element of that name, if the window is loaded and has one.
-    ElementId find(std::string_view name) const { return engine_.elements.wle_find(root_, name); }
+    ElementId find(std::string_view name) const { return engine_.elements.wle_find(root(), name); }
     layout::Element* element(std::string_view name) const {
         return engine_.elements.find(find(name));
     }
 
     /// Takes another document, and stays open or closed as it is.
     void replace(std::string_view document);
-    /// Takes the built-in document unless it has one.
+    /// Takes the built-in document unless it has a tree.
     void load();
     void show();
     void close() { perform(State::on_close); }
@@ -55,7 +58,8 @@ private:
     WindowType type_;
     layout::Engine& engine_;
     platform::Log& log_;
-    ElementId root_ = ElementId::none;
+    /// Its number may go to another element once the tree is destroyed.
+    layout::ElementHandle root_;
     bool open_ = false;
 };
 

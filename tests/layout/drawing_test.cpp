@@ -83,6 +83,39 @@ TEST(Drawing, PutsEachLayerWhereItBelongs) {
     }
 }
 
+TEST(Drawing, KeepsTheThumbOnItsTrackWhenTheContentChangesAfterTheStep) {
+    WindowRig rig({.pixels = true});
+    const auto rows = [](int count) { return repeated("<canvas property[height=100]/>", count); };
+    rig.load("<scrollbox name[box] style[white]>" + rows(10) + "</scrollbox>",
+             "white:{width:300;height:200;background:$FFFFFF;}");
+    rig["box"][Property::scroll] = 800;
+    rig.run();
+    // Down the middle of the track: the thumb stands at its bottom.
+    const auto track = [&] {
+        const platform::Image picture = rig.screenshot();
+        std::vector<Colour> column;
+        for (int y = 0; y < 540; ++y) column.push_back(picture.at(295, y).colour());
+        return column;
+    };
+    const Colour thumb = track()[195];
+    ASSERT_NE(thumb, track()[5]);
+
+    // As a handler of the drained events, or a later step of the frame, shows fewer rows.
+    const std::function<void()> tick = rig.on_step;
+    bool replaced = false;
+    rig.on_step = [&] {
+        tick();
+        if (!std::exchange(replaced, true)) {
+            rig.engine.wle_replace_children(rig.root, rig.id("box"), rows(3));
+        }
+    };
+    rig.run();
+    const std::vector<Colour> drawn = track();
+    EXPECT_EQ(drawn[195], thumb);
+    rig.run();
+    EXPECT_EQ(drawn, track()) << "as the step after it puts the thumb";
+}
+
 TEST(Drawing, ShrinksATextIntoItsBoxAndNeverMirrorsIt) {
     WindowRig rig({.pixels = true});
     rig.load(

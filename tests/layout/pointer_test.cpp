@@ -38,6 +38,12 @@ TEST(Pointer, StillHoversWhereEventsAreDisabledOrFiltered) {
 }
 
 TEST(Pointer, LetsAFilterChangeTheTableAsItLikes) {
+    // A window that the filter loads may take a number that it gave back, but it is not part of
+    // this one: it gets none of its events, nor its area.
+    ElementId other = ElementId::none;
+    const auto load_other = [&other](WindowRig& rig) {
+        other = rig.engine.wle_load("<layout><canvas name[other]/></layout>");
+    };
     // What the filter does when the row in the scroll box is first hovered.
     const std::pair<const char*, std::function<void(WindowRig&)>> changes[] = {
         {"replaces the root's children",
@@ -48,15 +54,26 @@ TEST(Pointer, LetsAFilterChangeTheTableAsItLikes) {
          [](WindowRig& rig) { rig.engine.wle_destroy(rig.root, true); }},
         {"destroys the root", [](WindowRig& rig) { rig.engine.wle_destroy(rig.root); }},
         {"destroys the box", [](WindowRig& rig) { rig.engine.wle_destroy(rig.id("box")); }},
-        // The new window takes the sibling's number, but it is not part of this one.
         {"gives a sibling's number to a new window",
-         [](WindowRig& rig) {
+         [&](WindowRig& rig) {
              rig.engine.wle_destroy(rig.id("sibling"));
-             rig.engine.wle_load("<layout><canvas name[other]/></layout>");
+             load_other(rig);
+         }},
+        {"gives the row's number to a new window",
+         [&](WindowRig& rig) {
+             rig.engine.wle_destroy(rig.id("row"));
+             load_other(rig);
+         }},
+        {"gives the root's number to a new window",
+         [&](WindowRig& rig) {
+             rig.engine.wle_destroy(std::exchange(rig.root, ElementId::none));
+             load_other(rig);
          }},
     };
     for (const auto& [what, change] : changes) {
+        other = ElementId::none;
         WindowRig rig;
+        rig.area = {0, 0, 480, 270};
         rig.load(
             "<scrollbox name[box] property[width=300,height=200]><canvas name[row] "
             "property[height=100]/></scrollbox><canvas name[sibling] property[height=50]/>"
@@ -76,6 +93,30 @@ TEST(Pointer, LetsAFilterChangeTheTableAsItLikes) {
         for (const std::string& event : rig.take_events()) {
             EXPECT_THAT(event, testing::Not(testing::StartsWith("other"))) << what;
         }
+        if (other != ElementId::none) {
+            EXPECT_EQ(rig.engine.elements[other].box(), (Rect{0, 0, 960, 540})) << what;
+        }
+    }
+}
+
+TEST(Pointer, LetsAFilterSilenceOrFreeTheEventsThatItHasNotSeenYet) {
+    // What the filter sets in the inner canvas when it is offered the outer one's hover.
+    const std::pair<bool, std::vector<std::string>> settings[] = {
+        {true, {"panel mouse-hover"}},
+        {false, {"panel mouse-hover", "ok mouse-hover"}},
+    };
+    for (const auto& [disable, events] : settings) {
+        WindowRig rig;
+        rig.load(std::string("<canvas name[panel]><canvas name[ok] property[disable-events=") +
+                 (disable ? "0" : "1") + "]/></canvas>");
+        const ElementId panel = rig.id("panel");
+        rig.engine.events.wle_register_handler([&](ElementId element, EventName) {
+            if (element == panel) rig["ok"][disable_events] = disable;
+            return true;
+        });
+        rig.point_at({10, 10});
+        rig.run();
+        EXPECT_THAT(rig.take_events(), testing::ElementsAreArray(events)) << disable;
     }
 }
 

@@ -284,6 +284,28 @@ TEST(WindowPictures, AListShownAgainKeepsItsRowsInEveryFrame) {
     }
 }
 
+TEST(WindowPictures, AWindowWhoseTreeWasDestroyedNamesNoneThatTakesItsNumber) {
+    support::LocalService service(config);
+    WindowsRig rig(service, {.pixels = true});
+    WindowSet& set = rig.set;
+    set.orx_show_message("bobby logged in");
+    rig.run();
+    // As an event filter of the embedding program may. The next window loaded takes the number.
+    const ElementId toast = set.toast.root();
+    set.engine.wle_destroy(toast);
+    set.lists.orx_show_achievements();
+    ASSERT_EQ(set.lists.achievements.root(), toast);
+    rig.settle();
+    // The backdrop darkens the green room by half, once.
+    EXPECT_NEAR(rig.runtime.canvas.read_pixel({5, 5}).green, 55, 2);
+
+    set.orx_show_message("bobby logged out");
+    rig.run();
+    EXPECT_NE(set.toast.root(), set.lists.achievements.root());
+    ASSERT_NE(set.toast.element("message.title"), nullptr);
+    EXPECT_EQ(set.toast.element("message.title")->text, "bobby logged out");
+}
+
 TEST(WindowPictures, EachWindowShowsWithinTheRoom) {
     support::LocalService service(config);
     WindowsRig rig(service, {.pixels = true});
