@@ -113,6 +113,7 @@ const Reader readers[] = {
          [](Game& game) {
              game.stage().create(leaf, game.player().position + Vec2{24, 0});
          },
+     // It lies in its room, and none lies within reach where the passage leads.
      .passes = false},
     {.name = "drop_target",
      .prepare =
