@@ -41,8 +41,8 @@ Rect drawn_by_view(Game& game, ObjectId object, Vec2 place) {
 }
 
 /// A point just within the right edge, the side that a view gliding to the right leaves behind.
-Vec2 within_right_edge(const Rect& drawn) {
-    return {drawn.right - 2, drawn.centre().y};
+Vec2 within_right_edge(const Rect& drawn, double inset = 1) {
+    return {drawn.right - inset, drawn.centre().y};
 }
 
 /// Where the status panel draws the "+" of Pow.
@@ -98,7 +98,7 @@ const Reader readers[] = {
              game.windows().orx_show_message("bobby logged in");
              game.run(65);
          },
-     .point = [](Game& game) { return within_right_edge(toast_close_arrow(game).box()); },
+     .point = [](Game& game) { return within_right_edge(toast_close_arrow(game).box(), 2); },
      .release = false,
      .took_it =
          [](Game& game, Vec2) {
