@@ -97,7 +97,7 @@ public:
     }
 
     void on_draw(Canvas& canvas) override {
-        draw_type(canvas, holding_.item, runtime().input.room_pointer());
+        draw_type(canvas, holding_.item, runtime().input.room_pointer_to_draw());
     }
 };
 

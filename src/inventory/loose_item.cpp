@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "inventory/window.h"
 #include "world/depths.h"
 #include "world/drawing.h"
 #include "world/helpers.h"
@@ -27,11 +28,10 @@ void LooseItem::on_create() {
 }
 
 void LooseItem::on_step() {
-    if (drag_) position = runtime().input.room_pointer();
+    if (drag_) position = runtime().input.room_pointer_to_draw();
     depth = drag_ || transfer_ ? world::depths::lifted_item : -position.y;
     scale_ = 0.8;
-    show_name_ = runtime().options.is_touch() ||
-                 (!drag_ && runtime().stage.distance(*this, Object::cursor) < cursor_reach);
+    show_name_ = runtime().options.is_touch() || (!drag_ && is_near_cursor());
 }
 
 void LooseItem::on_draw(platform::Canvas& canvas) {
@@ -44,6 +44,14 @@ void LooseItem::on_draw(platform::Canvas& canvas) {
         world::draw_label(canvas, position + Vec2{0, 32}, kind_.name, world_.fonts.fontAss,
                           base::magenta);
     }
+}
+
+// The cursor takes its place from the pointer in its own step, which may come after this one.
+bool LooseItem::is_near_cursor() const {
+    const Instance* cursor = runtime().stage.first(Object::cursor);
+    if (!cursor) return false;
+    const Vec2 pointer = runtime().input.room_pointer();
+    return base::gap(box(), cursor->box().moved(pointer - cursor->position)) < cursor_reach;
 }
 
 bool LooseItem::can_be_picked_up() const {
@@ -71,9 +79,8 @@ bool LooseItem::store_unit() {
 }
 
 void LooseItem::fly_to_bag() {
-    if (const Instance* bag = runtime().stage.first(Object::bag)) {
-        move_toward(bag->position, flight_speed);
-    }
+    // Where the bag stands in this frame, also before its own step has placed it by the view.
+    if (runtime().stage.first(Object::bag)) move_toward(bag_place(world_), flight_speed);
 }
 
 }  // namespace inventory

@@ -39,6 +39,8 @@ protected:
     bool transfer_ = false;
 
 private:
+    bool is_near_cursor() const;
+
     /// The phase of the bobbing.
     double r_ = 0;
     /// Of the lying item, which pops up to its size in its first step.

@@ -196,14 +196,16 @@ public:
     }
 
 private:
-    void follow_view() {
-        position = world_.view_corner() + button_centre(world_, world::HudButton::inventory);
-    }
+    void follow_view() { position = bag_place(world_); }
 
     double draw_scale_ = 0;
 };
 
 }  // namespace
+
+Vec2 bag_place(const World& world) {
+    return world.view_corner() + button_centre(world, world::HudButton::inventory);
+}
 
 Vec2 slot_place(std::size_t slot) {
     return cells.at(slot).place;

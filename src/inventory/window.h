@@ -9,6 +9,8 @@ namespace inventory {
 /// From the view's top-left corner.
 base::Vec2 slot_place(std::size_t slot);
 inline constexpr base::Vec2 drop_target_place{513, 290};
+/// In the room, beneath the bag icon as the view stands.
+base::Vec2 bag_place(const world::World& world);
 
 void define_window(world::World& world, Inventory& inventory);
 /// One of each part, for the rest of the run.

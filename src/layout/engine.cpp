@@ -98,8 +98,12 @@ const Constants* Engine::wle_get_constantdata(ElementId root) const {
 void Engine::wle_tick(ElementId root, const Rect& area) {
     const ElementHandle window = elements.handle(root);
     if (!elements.is_node(root)) return;
-    // New children are laid out before the step renders the content of the scroll boxes.
-    if (elements[root].is(Property::content_changed)) wle_position(root, area);
+    // New children are laid out before the step renders the content of the scroll boxes, where the
+    // tree was drawn: the pointer is taken as the player saw it, and the area may have moved since.
+    if (elements[root].is(Property::content_changed)) {
+        const auto laid_out = areas_.find(root);
+        wle_position(root, laid_out == areas_.end() ? area : laid_out->second);
+    }
     const bool needs_layout = wle_step(root, runtime_.input.room_pointer());
     // The event filter may have destroyed the window.
     if (elements.id_of(window) != root) return;

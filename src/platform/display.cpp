@@ -61,16 +61,16 @@ void Display::centre_view(View& view, Vec2 centre) const {
         size);
 }
 
-View Display::effective_view(int number) const {
+View Display::Framing::effective_view(int number) const {
     if (views.enabled) return views.list[number];
-    return {.visible = number == 0, .area = whole(room_size_), .port = whole(room_size_)};
+    return {.visible = number == 0, .area = whole(room_size), .port = whole(room_size)};
 }
 
-bool Display::is_drawn(int number) const {
+bool Display::Framing::is_drawn(int number) const {
     return views.enabled ? views.list[number].visible : number == 0;
 }
 
-Rect Display::port_within(int number, const Rect& area) const {
+Rect Display::Framing::port_within(int number, const Rect& area) const {
     const Rect port = effective_view(number).port;
     Rect all = port;
     for (int other = 0; other < Views::count; ++other) {
@@ -78,6 +78,22 @@ Rect Display::port_within(int number, const Rect& area) const {
     }
     return Rect::between(mapped(port.top_left(), all, area),
                          mapped(port.bottom_right(), all, area));
+}
+
+Vec2 Display::Framing::window_to_room(Vec2 point, const Rect& picture) const {
+    std::optional<Vec2> outside;
+    for (int number = 0; number < Views::count; ++number) {
+        if (!is_drawn(number)) continue;
+        const Rect port = port_within(number, picture);
+        const Vec2 in_room = mapped(point, port, effective_view(number).area);
+        if (port.contains(point)) return in_room;
+        if (!outside) outside = in_room;
+    }
+    return outside.value_or(point);
+}
+
+bool Display::is_drawn(int number) const {
+    return framing().is_drawn(number);
 }
 
 Rect Display::picture() const {
@@ -98,15 +114,11 @@ Vec2 Display::overlay_to_window(Vec2 point) const {
 }
 
 Vec2 Display::window_to_room(Vec2 point) const {
-    std::optional<Vec2> outside;
-    for (int number = 0; number < Views::count; ++number) {
-        if (!is_drawn(number)) continue;
-        const Rect port = port_within(number, picture());
-        const Vec2 in_room = mapped(point, port, effective_view(number).area);
-        if (port.contains(point)) return in_room;
-        if (!outside) outside = in_room;
-    }
-    return outside.value_or(point);
+    return framing().window_to_room(point, picture());
+}
+
+Vec2 Display::window_to_drawn_room(Vec2 point) const {
+    return drawn_ ? drawn_->window_to_room(point, picture()) : window_to_room(point);
 }
 
 Vec2 Display::room_to_window(Vec2 point) const {
@@ -114,6 +126,7 @@ Vec2 Display::room_to_window(Vec2 point) const {
 }
 
 void Display::begin_frame() {
+    drawing_ = framing();
     Surface& frame = canvas_.frame_;
     if (!canvas_.exists(frame) || frame.size() != surface_size_) {
         frame = {};
@@ -153,6 +166,8 @@ Canvas::Redirection Display::window_pass() {
 }
 
 void Display::present(bool show_system_cursor) {
+    // Only now, so that what the draw events test against the pointer is what the player sees.
+    drawn_ = drawing_;
     if (std::exchange(cursor_shown_, show_system_cursor) != show_system_cursor) {
         window_.show_cursor(show_system_cursor);
     }

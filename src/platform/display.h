@@ -63,8 +63,12 @@ public:
     void set_overlay_size(Size size);
 
     Vec2 window_to_overlay(Vec2 point) const;
-    /// Through the first visible view whose port holds the point, else the first visible one.
+    /// Through the first visible view whose port holds the point, else the first visible one, as
+    /// the views stand now.
     Vec2 window_to_room(Vec2 point) const;
+    /// The same through the views of the picture last drawn, which is what the player saw; before
+    /// any picture, as the views stand.
+    Vec2 window_to_drawn_room(Vec2 point) const;
     Vec2 overlay_to_window(Vec2 point) const;
     Vec2 room_to_window(Vec2 point) const;
 
@@ -83,9 +87,23 @@ private:
     Canvas::Redirection window_pass();
     void present(bool show_system_cursor);
 
-    View effective_view(int number) const;
-    /// A view's port as a part of `area`, over which all ports are stretched.
-    Rect port_within(int number, const Rect& area) const;
+    /// The views and the room that they show, which is all a mapping into the room needs.
+    struct Framing {
+        Views views;
+        Size room_size;
+
+        View effective_view(int number) const;
+        bool is_drawn(int number) const;
+        /// A view's port as a part of `area`, over which all ports are stretched.
+        Rect port_within(int number, const Rect& area) const;
+        Vec2 window_to_room(Vec2 point, const Rect& picture) const;
+    };
+
+    Framing framing() const { return {views, room_size_}; }
+    View effective_view(int number) const { return framing().effective_view(number); }
+    Rect port_within(int number, const Rect& area) const {
+        return framing().port_within(number, area);
+    }
     /// The part of the window that shows the render surface.
     Rect picture() const;
 
@@ -97,6 +115,9 @@ private:
     Size surface_size_;
     std::optional<Size> overlay_size_;
     std::optional<bool> cursor_shown_;
+    /// As the picture being drawn was begun, and as the last one shown was.
+    std::optional<Framing> drawing_;
+    std::optional<Framing> drawn_;
     int current_view_ = 0;
 };
 

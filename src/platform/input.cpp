@@ -35,6 +35,11 @@ Input::Input(const Display& display, bool injected_keys_type)
     : display_(display), injected_keys_type_(injected_keys_type) {}
 
 Vec2 Input::room_pointer(int pointer) const {
+    return is_pointer(pointer) ? display_.window_to_drawn_room(pointers_[pointer].window_position)
+                               : Vec2{};
+}
+
+Vec2 Input::room_pointer_to_draw(int pointer) const {
     return is_pointer(pointer) ? display_.window_to_room(pointers_[pointer].window_position)
                                : Vec2{};
 }

@@ -47,7 +47,13 @@ public:
     bool released(Button button, int pointer = 0) const {
         return has(buttons_.released, button, pointer);
     }
+    /// What the pointer is over in the picture that the player saw, the last one drawn: for what
+    /// a press, a release or an aim chooses, in the room or on the screen. The views may have
+    /// moved since.
     Vec2 room_pointer(int pointer = 0) const;
+    /// Through the views as they stand, which the next picture shows: for what is drawn at the
+    /// pointer in this frame, so that it is drawn under it.
+    Vec2 room_pointer_to_draw(int pointer = 0) const;
     Vec2 overlay_pointer(int pointer = 0) const;
     /// Notches turned in this frame; positive is up.
     int wheel() const { return wheel_; }

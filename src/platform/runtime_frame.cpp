@@ -25,8 +25,9 @@ void Runtime::run_frame() {
     deliver_answers();
     run_alarms(count);
     run_input_events(count);
-    // Here, so that the steps place by the view that will be drawn, and a press in the next frame
-    // meets what it was drawn over.
+    // Here, so that the steps place by the view that will be drawn. The player saw the last
+    // picture, though: a press, a release or an aim takes the pointer through the views that drew
+    // it, and only what is drawn at the pointer takes it through these.
     follow_with_views();
     broadcast(stage.instances_.size(), std::mem_fn(&Instance::on_step));
     if (!is_running()) return;

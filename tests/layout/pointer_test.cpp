@@ -194,6 +194,28 @@ TEST(Pointer, MeetsWhatTheFrameBeforeDrewAfterAChangeThatFollowedItsTick) {
     EXPECT_THAT(rig.take_events(), Contains("b mouse-press"));
 }
 
+// The window's area moves with the view, and the tree may change before the tick, from a message,
+// say, in the same frame.
+TEST(Pointer, MeetsWhatWasDrawnWhenTheAreaMoves) {
+    for (const bool changed : {false, true}) {
+        WindowRig rig;
+        rig.load("<canvas name[b] style[box]/><label name[a]>a</label>",
+                 "box:{width:50;height:50;}");
+        rig.run();
+        const base::Rect drawn = rig["b"].box();
+        if (changed) {
+            rig["a"].text = "a much longer text than before";
+            rig["a"][content_changed] = 1;
+            rig.engine.elements.wle_set(rig.root, content_changed, 1);
+        }
+        rig.area = rig.area.moved({20, 0});
+        rig.take_events();
+        rig.click({drawn.left + 2, drawn.centre().y});
+        EXPECT_THAT(rig.take_events(), Contains("b mouse-press")) << changed;
+        EXPECT_EQ(rig["b"].box(), drawn.moved({20, 0})) << changed;
+    }
+}
+
 /// A view of 300 x 200 at (0, 100), over rows 100 high that are named by their numbers.
 struct ListRig : WindowRig {
     explicit ListRig(int rows, const support::RigSetup& setup = {}) : WindowRig(setup) {

@@ -184,5 +184,25 @@ TEST_F(DrawingTest, WhatAStepPlacesByTheViewIsDrawnThereWhileTheViewMoves) {
     }
 }
 
+// The player acts on the picture last drawn; what is drawn at the pointer goes into the next one.
+TEST_F(DrawingTest, ThePointerIsReadThroughThePictureSeenAndForTheOneToBeDrawn) {
+    Instance& followed = *runtime.stage.create(camera, {500, 0});
+    runtime.rooms.go_to_next();
+    run();
+    point_at({450, 40});
+    std::vector<std::pair<Vec2, Vec2>> read;
+    const auto take = [&] {
+        read.emplace_back(runtime.input.room_pointer(), runtime.input.room_pointer_to_draw());
+    };
+    on_step = take;
+    on_draw = [&](Canvas&) { take(); };
+    // The view follows it before the steps.
+    followed.position.x += 10;
+    run();
+    const std::pair<Vec2, Vec2> seen_and_to_draw{{450, 40}, {460, 40}};
+    EXPECT_THAT(read, testing::ElementsAre(seen_and_to_draw, seen_and_to_draw));
+    EXPECT_EQ(runtime.input.room_pointer(), (Vec2{460, 40}));
+}
+
 }  // namespace
 }  // namespace platform
