@@ -33,6 +33,10 @@ void Window::tick(const base::Rect& area) {
     if (open_) engine_.wle_tick(root_, area);
 }
 
+void Window::place(const base::Rect& area) {
+    if (open_) engine_.wle_position(root_, area);
+}
+
 void Window::draw() {
     if (open_) engine_.wle_draw(root_);
 }
