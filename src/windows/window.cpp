@@ -35,6 +35,10 @@ void Window::tick(const base::Rect& area) {
     if (is_open()) engine_.wle_tick(root(), area);
 }
 
+void Window::place(const base::Rect& area) {
+    if (open_) engine_.wle_position(root_, area);
+}
+
 void Window::draw() {
     if (is_open()) engine_.wle_draw(root());
 }

@@ -40,6 +40,8 @@ public:
     void perform(State state);
 
     void tick(const base::Rect& area);
+    /// Lays it out in the area, if it is open, without a step.
+    void place(const base::Rect& area);
     void draw();
 
     /// The root's closing transition has ended.

@@ -58,17 +58,27 @@ void WindowSet::orx_show_set_fonts(platform::FontId title, platform::FontId text
     engine.fonts.f_small = small;
 }
 
-void WindowSet::XWindow_totalstep() {
-    if (++timer_ % platform::frames_per_second == 0) update.advance();
-
+base::Rect WindowSet::whole_area() const {
     const base::Vec2 room = client_.runtime.rooms.size();
     base::Rect area = area_;
     if (area.right == -1) area.right = room.x;
     if (area.bottom == -1) area.bottom = room.y;
+    return area;
+}
+
+void WindowSet::bound_by_keyboard(base::Rect& area) const {
+    const double room_bottom = client_.runtime.rooms.size().y;
+    if (const auto top = keyboard.top()) area.bottom = std::min(room_bottom, *top);
+}
+
+void WindowSet::XWindow_totalstep() {
+    if (++timer_ % platform::frames_per_second == 0) update.advance();
+
+    base::Rect area = whole_area();
     keyboard.decay_focus_shift();
 
     keyboard.tick(area);
-    if (const auto top = keyboard.top()) area.bottom = std::min(room.y, *top);
+    bound_by_keyboard(area);
     toast.tick(area);
     toast.count_down();
 
@@ -78,6 +88,15 @@ void WindowSet::XWindow_totalstep() {
     for (const WindowType window : tick_order) windows_[window]->tick(area);
 
     while (!engine.events.wle_event_empty()) XHandler(engine.events.wle_event_dequeue());
+}
+
+void WindowSet::place_in_area() {
+    base::Rect area = whole_area();
+    keyboard.place(area);
+    bound_by_keyboard(area);
+    toast.place(area);
+    area.top += keyboard.focus_shift();
+    for (const WindowType window : tick_order) windows_[window]->place(area);
 }
 
 void WindowSet::XWindow_totaldraw() {

@@ -39,6 +39,10 @@ public:
     void orx_show_set_fonts(platform::FontId title, platform::FontId text, platform::FontId small);
 
     void XWindow_totalstep() override;
+    /// Lays the open windows out again in the area, as the tick would, but without a step: for an
+    /// area that moved after the tick, as a view does when a room is entered in the middle of a
+    /// frame.
+    void place_in_area();
     void XWindow_totaldraw() override;
     void orx_show_message(std::string_view text) override { toast.orx_show_message(text); }
     void XHandler_login_callback(int code) override { login.XHandler_login_callback(code); }
@@ -47,6 +51,10 @@ public:
     }
 
 private:
+    /// With the room's own right and bottom where they are -1.
+    base::Rect whole_area() const;
+    /// The toast and the others stand above the keyboard's panel.
+    void bound_by_keyboard(base::Rect& area) const;
     Window& numbered(int window, std::string_view complaint) const;
     void XHandler(layout::ElementEvent event);
     void on_press(ElementId id, std::string_view name);

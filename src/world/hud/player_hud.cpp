@@ -1,5 +1,7 @@
 // What is always on screen: the class head, the players online, the level and the three bars, and
 // the desktop build's cursor.
+#include "world/hud/player_hud.h"
+
 #include "client/client.h"
 #include "world/definitions.h"
 #include "world/drawing.h"
@@ -8,6 +10,12 @@
 
 namespace world {
 namespace {
+
+constexpr Vec2 head{50, 50};
+/// Under the head, beside the number of players online.
+constexpr Vec2 player_icon{50, 96};
+/// Between the head and a window laid out below it.
+constexpr double gap_below_head = 10;
 
 class PlayerHud final : public Actor {
 public:
@@ -20,7 +28,7 @@ public:
 
         canvas.draw_sprite(sprite::spr_head_background, 0, head);
         write(canvas, {74, 96}, {world_.client.players.orx_other_count() + 1});
-        canvas.draw_sprite(sprite::spr_player_icon, 0, {50, 96});
+        canvas.draw_sprite(sprite::spr_player_icon, 0, player_icon);
         draw_head(canvas);
         write(canvas, {middle, 25}, {"Lvl:", sheet.lvl});
         draw_vital(canvas, {82, 30}, sprite::spr_health, sheet.total_hp, sheet.total_maxhp);
@@ -30,8 +38,6 @@ public:
     }
 
 private:
-    static constexpr Vec2 head{50, 50};
-
     void write(Canvas& canvas, Vec2 centre, std::initializer_list<base::ValueView> parts) {
         draw_label(canvas, centre, line_.join(parts), world_.fonts.fontAss);
     }
@@ -83,6 +89,24 @@ public:
 };
 
 }  // namespace
+
+Rect window_area(const World& world) {
+    platform::Runtime& runtime = world.runtime;
+    const Rect room = Rect::at({}, runtime.rooms.size());
+    // A window that stood in the view but off the room would not be drawn.
+    Rect area =
+        runtime.display.views.enabled ? intersection(runtime.display.view().area, room) : room;
+    if (runtime.stage.first(Object::player_hud)) {
+        // The icon is the head's lowest piece, centred on its place.
+        const double below_head =
+            player_icon.y + runtime.sprites.size(sprite::spr_player_icon).y / 2 + gap_below_head;
+        // The overlay and the view are stretched over the same picture.
+        const Rect view = runtime.display.view().area;
+        const double scale = view.height() / world.overlay_size().y;
+        area.top = std::max(area.top, view.top + std::ceil(below_head * scale));
+    }
+    return area;
+}
 
 void define_player_hud(World& world) {
     world.define<PlayerHud>({.id = Object::player_hud});

@@ -3,9 +3,11 @@
 #include "world/startup/controller.h"
 
 #include "client/client.h"
+#include "windows/window_set.h"
 #include "world/character/keeper.h"
 #include "world/definitions.h"
 #include "world/depths.h"
+#include "world/hud/player_hud.h"
 #include "world/world.h"
 
 namespace world {
@@ -30,8 +32,19 @@ public:
     }
 
     void on_network() override { world_.client.orx_network(); }
-    void on_step() override { world_.client.orx_step(); }
-    void on_room_start() override { world_.client.on_room_start(); }
+    void on_step() override {
+        // The oldest instance steps first, after the views have followed: the client ticks the
+        // windows in the place on the screen where this frame draws them.
+        follow_view();
+        world_.client.orx_step();
+    }
+    void on_room_start() override {
+        world_.client.on_room_start();
+        // A passage is taken after the steps, and the new view would show the windows where
+        // the old one had them.
+        follow_view();
+        world_.windows.place_in_area();
+    }
     void on_draw(Canvas&) override { world_.client.orx_draw(); }
 
     void on_game_end() override {
@@ -39,6 +52,9 @@ public:
         save_progress(world_);
         world_.client.orx_logout();
     }
+
+private:
+    void follow_view() { world_.windows.orx_show_set_position(window_area(world_)); }
 };
 
 }  // namespace
