@@ -1,8 +1,9 @@
 // One run of a game: its rooms, instances, picture and input. Define the object types, then call
 // `frame` 60 times a second. A frame is: network and dialog events, alarms, key and mouse events,
 // steps in creation order, motion, collisions and leaving the room, animation, draw. A room that
-// starts after the steps have begun has its instances step once before it is drawn. A restart
-// ends the run; the owner then makes a new runtime on the same devices, so nothing needs a reset.
+// starts after the steps have begun has its instances step once before it is drawn, blind to the
+// frame's presses; a room that such a step enters steps from the next frame on. A restart ends
+// the run; the owner then makes a new runtime on the same devices, so nothing needs a reset.
 #pragma once
 
 #include <memory>
