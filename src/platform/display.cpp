@@ -51,6 +51,9 @@ void Display::set_overlay_size(Size size) {
 void Display::enter_room(Size room_size, const Views& room_views) {
     room_size_ = room_size;
     views = room_views;
+    // Nothing of this room has been seen, so until its first picture the pointer is read through
+    // the views that will draw it.
+    drawn_.reset();
 }
 
 void Display::centre_view(View& view, Vec2 centre) const {

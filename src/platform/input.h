@@ -30,8 +30,8 @@ public:
 
     bool held(Key key) const { return keys_.held[index(key)]; }
     /// Not again for a key's auto-repeat.
-    bool pressed(Key key) const { return keys_.pressed[index(key)]; }
-    bool released(Key key) const { return keys_.released[index(key)]; }
+    bool pressed(Key key) const { return !news_hidden_ && keys_.pressed[index(key)]; }
+    bool released(Key key) const { return !news_hidden_ && keys_.released[index(key)]; }
     bool any_key_held() const { return keys_.held.any(); }
     /// Of the real key, whatever was injected or cleared.
     bool physically_held(Key key) const { return physical_[index(key)]; }
@@ -42,10 +42,10 @@ public:
 
     bool held(Button button, int pointer = 0) const { return has(buttons_.held, button, pointer); }
     bool pressed(Button button, int pointer = 0) const {
-        return has(buttons_.pressed, button, pointer);
+        return !news_hidden_ && has(buttons_.pressed, button, pointer);
     }
     bool released(Button button, int pointer = 0) const {
-        return has(buttons_.released, button, pointer);
+        return !news_hidden_ && has(buttons_.released, button, pointer);
     }
     /// What the pointer is over in the picture that the player saw, the last one drawn: for what
     /// a press, a release or an aim chooses, in the room or on the screen. The views may have
@@ -56,7 +56,7 @@ public:
     Vec2 room_pointer_to_draw(int pointer = 0) const;
     Vec2 overlay_pointer(int pointer = 0) const;
     /// Notches turned in this frame; positive is up.
-    int wheel() const { return wheel_; }
+    int wheel() const { return news_hidden_ ? 0 : wheel_; }
 
     /// Both take effect with the next frame.
     void inject_press(Key key);
@@ -130,6 +130,9 @@ private:
     std::array<Pointer, max_pointers> pointers_;
     int wheel_ = 0;
     bool has_typed_ = false;
+    /// While on, no key or button is pressed or released and the wheel stands, for a step that must
+    /// not take what this frame brought.
+    bool news_hidden_ = false;
     std::vector<ScreenKey> screen_keys_;
 };
 

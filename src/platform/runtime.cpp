@@ -107,6 +107,7 @@ void Runtime::leave_room() {
 }
 
 void Runtime::enter_room(RoomId id) {
+    const std::size_t first_new = stage.instances_.size();
     rooms.current_ = id;
     display.enter_room(rooms.room().size, views_of(id));
 
@@ -122,6 +123,10 @@ void Runtime::enter_room(RoomId id) {
     // what takes its place by the view at room start finds the view that will be drawn.
     follow_with_views();
     run_on_all(&Instance::on_room_start);
+    if (!owes_steps_) return;
+    for (std::size_t i = first_new; i < stage.instances_.size(); ++i) {
+        newcomers_.push_back(stage.instances_[i]->id());
+    }
 }
 
 Views Runtime::views_of(RoomId id) const {

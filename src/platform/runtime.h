@@ -1,7 +1,9 @@
 // One run of a game: its rooms, instances, picture and input. Define the object types, then call
 // `frame` 60 times a second. A frame is: network and dialog events, alarms, key and mouse events,
-// steps in creation order, motion, collisions and leaving the room, animation, draw. A restart
-// ends the run; the owner then makes a new runtime on the same devices, so nothing needs a reset.
+// steps in creation order, motion, collisions and leaving the room, animation, draw. A room that
+// starts after the steps have begun has its instances step once before it is drawn, blind to the
+// frame's presses; a room that such a step enters steps from the next frame on. A restart ends
+// the run; the owner then makes a new runtime on the same devices, so nothing needs a reset.
 #pragma once
 
 #include <memory>
@@ -111,6 +113,8 @@ private:
     void deliver_answers();
     void run_alarms(std::size_t count);
     void run_input_events(std::size_t count);
+    /// Once each, what a room's start made after this frame's steps began.
+    void step_newcomers();
     void move();
     void collide();
     void animate();
@@ -122,6 +126,9 @@ private:
     Ground ground_;
     std::vector<Watch> watches_;
     std::vector<Layer> layers_;
+    /// Whether a room that starts now owes its instances a step in this frame.
+    bool owes_steps_ = false;
+    std::vector<InstanceId> newcomers_;
     bool started_ = false;
     std::int64_t frame_number_ = 0;
     RunState state_ = RunState::running;

@@ -29,11 +29,17 @@ void Runtime::run_frame() {
     // picture, though: a press, a release or an aim takes the pointer through the views that drew
     // it, and only what is drawn at the pointer takes it through these.
     follow_with_views();
+    // A room that starts from here on is drawn in this frame, after its instances have stepped.
+    owes_steps_ = true;
     broadcast(stage.instances_.size(), std::mem_fn(&Instance::on_step));
+    // Those of a room entered in the steps then move, meet and animate with the rest.
+    step_newcomers();
     if (!is_running()) return;
     move();
     collide();
     animate();
+    step_newcomers();
+    owes_steps_ = false;
     if (!is_running()) return;
     draw();
     settle();
@@ -111,6 +117,27 @@ void Runtime::run_input_events(std::size_t count) {
         under_pointer(&Instance::on_left_released);
         broadcast(count, std::mem_fn(&Instance::on_global_left_released));
     }
+}
+
+void Runtime::step_newcomers() {
+    // A room that one of these steps enters is drawn as it starts, and its instances step from the
+    // next frame on: so no room holds the frame back by leaving in its first step. The presses and
+    // releases of this frame were made on the picture of the room before, which these never were
+    // in.
+    std::vector<InstanceId> newcomers;
+    newcomers.swap(newcomers_);
+    const bool owed = owes_steps_;
+    owes_steps_ = false;
+    input.news_hidden_ = true;
+    for (const InstanceId id : newcomers) {
+        if (!is_running()) break;
+        Instance* newcomer = stage.find(id);
+        if (!newcomer) continue;
+        stage.run(*newcomer, std::mem_fn(&Instance::on_step));
+        settle();
+    }
+    input.news_hidden_ = false;
+    owes_steps_ = owed;
 }
 
 void Runtime::move() {

@@ -26,8 +26,9 @@ public:
 
     /// Runs its `on_create`. It moves and is drawn in this frame. It first steps in this frame too
     /// when it is made before the steps begin (by network data, a prompt's answer, an alarm or
-    /// input), else in the next. Null if it has removed itself there, for `none` and, with a
-    /// warning, for any other unknown number.
+    /// input), or by the start of a room asked for later but before the draw (see `Runtime`); else
+    /// in the next. Null if it has removed itself there, for `none` and, with a warning, for any
+    /// other unknown number.
     Instance* create(ObjectId object, Vec2 position = {});
     /// Also null when the type's class is not a T.
     template <class T>

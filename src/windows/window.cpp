@@ -36,7 +36,7 @@ void Window::tick(const base::Rect& area) {
 }
 
 void Window::place(const base::Rect& area) {
-    if (open_) engine_.wle_position(root_, area);
+    if (is_open()) engine_.wle_position(root(), area);
 }
 
 void Window::draw() {

@@ -79,6 +79,29 @@ TEST_F(Items, TheNameShowsNearTheCursor) {
     EXPECT_FALSE(item.shows_name());
 }
 
+/// Where the room places the first instance of the object.
+Vec2 placed(world::RoomId room, std::string_view object) {
+    const auto& placements = support::game_assets().rooms.at(to_number(room)).placements;
+    return std::ranges::find(placements, object, &platform::Placement::object)->position;
+}
+
+// A passage is taken after every step, and the room that it leads to is drawn in that frame: there
+// the name shows by where that picture puts the pointer, not where it stood in the room before.
+TEST_F(Items, BeyondAPassageTheNameShowsByThePointerOfTheNewRoom) {
+    const Vec2 apple = placed(world::room::rm_mid_town, "item_apple");
+    Vec2 corner_beyond;
+    for (const bool over_it_beyond : {false, true}) {
+        teleport(world::room::rm_pvp_room, {1200, 300});
+        run(2);
+        point_at_overlay(apple - (over_it_beyond ? corner_beyond : world().view_corner()));
+        player().position = the(Object::passage_lower_pvp).position;
+        run();
+        ASSERT_EQ(room(), world::room::rm_mid_town);
+        corner_beyond = world().view_corner();
+        EXPECT_EQ(the<GroundItem>(Object::item_apple).shows_name(), over_it_beyond);
+    }
+}
+
 TEST_F(Items, EverySlotHandsOutOneUnsharedUnitAndTakesItBack) {
     tap(Key::i);
     for (std::size_t slot = 0; slot < slot_count; ++slot) {

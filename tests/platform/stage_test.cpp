@@ -216,11 +216,63 @@ TEST_F(StageTest, ARoomChangesAfterTheEventAndKeepsOnlyWhatIsPersistent) {
     };
     diary.take();
     run();
-    EXPECT_THAT(diary.take(), ElementsAre("ball step", "ball room end", "keeper room end",
-                                          "target create", "keeper room start", "target room start",
-                                          "keeper step", "target draw", "target overlay"));
+    EXPECT_THAT(diary.take(),
+                ElementsAre("ball step", "ball room end", "keeper room end", "target create",
+                            "keeper room start", "target room start", "keeper step", "target step",
+                            "target draw", "target overlay"));
     EXPECT_EQ(runtime.rooms.current(), second_room);
     EXPECT_EQ(stage.count(keeper), 1);
+}
+
+/// Goes to the second room in the event that it names.
+struct LateRoomChange : StageTest, testing::WithParamInterface<std::string> {};
+
+// After the steps too, each instance of a room steps once before the room is first drawn, and what
+// was there before steps once, as in every frame.
+TEST_P(LateRoomChange, DrawsTheRoomOnceItsInstancesHaveSteppedOnce) {
+    stage.create(ball, {100, 100})->image_speed = 100;
+    add_wall({90, 90, 110, 110});
+    stage.create(keeper, {7, 7});
+    diary.reactions[GetParam()] = [&](Instance&) { runtime.rooms.go_to(second_room); };
+    diary.take();
+    run();
+    const std::vector<std::string> entries = diary.take();
+    EXPECT_EQ(std::ranges::count(entries, "keeper step"), 1);
+    EXPECT_EQ(std::ranges::count(entries, "target step"), 1);
+    EXPECT_THAT(std::span(entries).last(3),
+                ElementsAre("target step", "target draw", "target overlay"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AskedInThe, LateRoomChange,
+                         testing::Values("ball collision", "ball animation"), [](const auto& each) {
+                             return each.param.substr(each.param.find(' ') + 1);
+                         });
+
+// That first step takes no press or release of its frame, which were made on the picture of the
+// room before, and the draw still does. A room that it enters in turn is drawn as it starts, so
+// that no room holds the frame back by leaving in its first step.
+TEST_F(StageTest, ARoomsLateFirstStepSeesNoPressAndTheRoomItEntersWaits) {
+    stage.create(ball, {100, 100});
+    stage.create(keeper, {7, 7});
+    std::vector<std::string> saw_press;
+    const auto note_press = [&](const std::string& entry) {
+        if (runtime.input.pressed(Key::a)) saw_press.push_back(entry);
+    };
+    diary.reactions["ball step"] = [&](Instance&) { runtime.rooms.go_to(second_room); };
+    diary.reactions["keeper step"] = [&](Instance&) { note_press("keeper step"); };
+    diary.reactions["target step"] = [&](Instance&) {
+        note_press("target step");
+        runtime.rooms.restart();
+    };
+    diary.reactions["target draw"] = [&](Instance&) { note_press("target draw"); };
+    press(Key::a);
+    diary.take();
+    run();
+    EXPECT_THAT(saw_press, ElementsAre("keeper step", "target draw"));
+    const std::vector<std::string> entries = diary.take();
+    EXPECT_EQ(std::ranges::count(entries, "target create"), 2);
+    EXPECT_EQ(std::ranges::count(entries, "target step"), 1);
+    EXPECT_THAT(std::span(entries).last(2), ElementsAre("target draw", "target overlay"));
 }
 
 TEST_F(StageTest, AFatalErrorUnwindsAndEveryoneStillGetsTheLastEvents) {

@@ -4,7 +4,6 @@
 
 #include "games/solo_game.h"
 #include "support/allocations.h"
-#include "wire/login.h"
 
 namespace world {
 namespace {
@@ -110,19 +109,6 @@ TEST(Save, NeverPairsARoomWithAPositionOfAnother) {
         game.run();
     }
     EXPECT_EQ(game.room(), room::rm_lower_town);
-}
-
-TEST(Save, TheTotalsComeWithTheFirstStep) {
-    SoloGame game(games::touch());
-    game.skip_loading();
-    game.click(game.the(Object::play_btn).position);
-    game.line.to_game.send(wire::MSG_LOGIN, wire::LoginStatus::accepted);
-    game.run();
-    ASSERT_EQ(game.room(), room::rm_game);
-    EXPECT_EQ(game.sheet().hp, 100);
-    EXPECT_EQ(game.sheet().total_hp, 0);
-    game.run();
-    EXPECT_EQ(game.sheet().total_hp, 100);
 }
 
 TEST(Save, StandingStillAllocatesNothingAndSendsNoStorageMessage) {

@@ -83,9 +83,16 @@ public:
             runtime().display.cursor_sprite =
                 down ? sprite::spr_cursor_pressed : sprite::spr_cursor;
         }
-        position = input.room_pointer();
+        follow_pointer();
         if (runtime().options.is_touch()) destroy();
     }
+
+    // The room that a passage leads to is drawn in the frame of the passage, after its items have
+    // stepped: they look for the pointer in the view of the new room.
+    void on_room_start() override { follow_pointer(); }
+
+private:
+    void follow_pointer() { position = runtime().input.room_pointer(); }
 };
 
 }  // namespace

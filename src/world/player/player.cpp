@@ -87,6 +87,10 @@ public:
         if (is_admin()) drop_items();
     }
 
+    // A passage or a death moves the figure after its step, and the room that it leads to is drawn
+    // before the next one.
+    void on_room_start() override { depth = -position.y; }
+
     void on_collision(Instance& other) override {
         if (other.is(Object::solid)) {
             walking_.slide();
