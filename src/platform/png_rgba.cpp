@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -49,7 +50,7 @@ void unfilter(const std::uint8_t* in, std::uint8_t* row, const std::uint8_t* abo
 bool unfilter(std::uint8_t filter, const std::uint8_t* in, std::uint8_t* row,
               const std::uint8_t* above, std::size_t length) {
     switch (filter) {
-        case 0: std::copy_n(in, length, row); return true;
+        case 0: std::memmove(row, in, length); return true;
         case 1:
             unfilter(in, row, above, length, [](int left, int, int) { return left; });
             return true;
@@ -88,27 +89,33 @@ std::optional<Image> unpack_rgba_png(std::string_view bytes) {
         at += 12 + length;
     }
 
+    // Inflated into the picture's own memory, a little larger, and unfiltered there: each row moves
+    // left by the filter bytes before it, and is written behind where it is read. A second
+    // buffer cost as much again as the inflating, in fresh pages.
     const std::size_t stride = std::size_t{width} * channels;
-    std::vector<std::uint8_t> filtered(height * (stride + 1));
+    const std::size_t filtered_size = height * (stride + 1);
+    Image image;
+    image.size = {static_cast<int>(width), static_cast<int>(height)};
+    image.pixels.resize((filtered_size + channels - 1) / channels);
+    auto* bytes_out = reinterpret_cast<std::uint8_t*>(image.pixels.data());
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
         inflater(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     std::size_t inflated = 0;
     if (!inflater ||
-        libdeflate_zlib_decompress(inflater.get(), packed.data(), packed.size(), filtered.data(),
-                                   filtered.size(), &inflated) != LIBDEFLATE_SUCCESS ||
-        inflated != filtered.size()) {
+        libdeflate_zlib_decompress(inflater.get(), packed.data(), packed.size(), bytes_out,
+                                   filtered_size, &inflated) != LIBDEFLATE_SUCCESS ||
+        inflated != filtered_size) {
         return std::nullopt;
     }
 
-    Image image({static_cast<int>(width), static_cast<int>(height)});
-    auto* pixels = reinterpret_cast<std::uint8_t*>(image.pixels.data());
     const std::vector<std::uint8_t> zeros(stride);
     for (std::size_t y = 0; y < height; ++y) {
-        const std::uint8_t* in = filtered.data() + y * (stride + 1);
-        std::uint8_t* row = pixels + y * stride;
+        const std::uint8_t* in = bytes_out + y * (stride + 1);
+        std::uint8_t* row = bytes_out + y * stride;
         const std::uint8_t* above = y == 0 ? zeros.data() : row - stride;
         if (!unfilter(in[0], in + 1, row, above, stride)) return std::nullopt;
     }
+    image.pixels.resize(std::size_t{width} * height);
     return image;
 }
 
