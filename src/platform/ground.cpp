@@ -42,7 +42,8 @@ void Ground::draw(Canvas& canvas, const Room& room) {
 // since a gliding view would bake it anew in every frame.
 int Ground::margin_for(const Canvas& canvas, const Rect& seen) const {
     const Vec2 edge = canvas.to_pixels(Vec2{});
-    const bool exact = canvas.pass_.scale == Vec2{1, 1} && edge.x == std::floor(edge.x);
+    const bool exact = canvas.pass_.scale == Vec2{1, 1} && edge.x == std::floor(edge.x) &&
+                       std::abs(edge.x) < max_texture_side;
     return exact && seen.left <= 0 ? past_aligned(edge.x) : margin_;
 }
 
