@@ -104,8 +104,9 @@ void Canvas::draw_picture(const Picture& picture, const Rect& source, Vec2 posit
                           const SpriteStyle& style) {
     const auto how = plan_blit(source, position, origin, style);
     if (!how) return;
-    auto& texture = textures_[&picture];
+    auto& [texture, season] = textures_[&picture];
     if (!texture) texture = renderer_.create_texture(picture);
+    season = season_;
     if (texture) renderer_.blit(*texture, *how);
 }
 
@@ -169,8 +170,10 @@ void Canvas::draw_surface_part(const Surface& surface, const Rect& part, Vec2 po
 }
 
 Colour Canvas::read_pixel(Vec2 position) {
-    if (!exists(frame_) || !Rect::at({}, frame_.size_.vec()).contains(position)) return base::black;
-    const auto redirection = draw_into(frame_);
+    if (!frame_in_window_ && !exists(frame_)) return base::black;
+    const Rect frame = Rect::at({}, frame_in_window_.value_or(frame_.size_).vec());
+    if (!frame.contains(position)) return base::black;
+    const auto redirection = frame_in_window_ ? redirect(nullptr, frame, frame) : draw_into(frame_);
     return renderer_.read({base::truncate(position.x), base::truncate(position.y), 1, 1})
         .at(0, 0)
         .colour();

@@ -134,6 +134,12 @@ public:
 
     /// Frees the textures of sprites and glyphs; each comes back when it is next drawn.
     void drop_textures() { textures_.clear(); }
+    /// From here on, `drop_unused_textures` keeps the textures that are drawn.
+    void mark_textures() { ++season_; }
+    /// Frees the textures not drawn since the last mark.
+    void drop_unused_textures() {
+        std::erase_if(textures_, [&](const auto& entry) { return entry.second.season != season_; });
+    }
     /// Drops the surfaces too, as a graphics reset does.
     void lose_surfaces();
 
@@ -179,8 +185,15 @@ private:
     Fonts& fonts_;
     Pass pass_;
     Surface frame_;
+    /// Set while the frame is drawn in the window, which is then of this size.
+    std::optional<Size> frame_in_window_;
     int generation_ = 1;
-    std::unordered_map<const Picture*, std::unique_ptr<Texture>> textures_;
+    struct Unpacked {
+        std::unique_ptr<Texture> texture;
+        int season = 0;
+    };
+    std::unordered_map<const Picture*, Unpacked> textures_;
+    int season_ = 0;
     /// Kept between calls so that drawing does not allocate.
     std::vector<PixelRect> spans_;
 };

@@ -43,6 +43,8 @@ public:
     virtual bool intercept(const Event&) { return false; }
     /// Draws the open dialog over the frame; false when there is none.
     virtual bool draw() { return false; }
+    /// Whether `draw` will draw one.
+    virtual bool showing() const { return false; }
 };
 
 enum class Echo { shown, masked };

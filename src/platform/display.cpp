@@ -128,29 +128,43 @@ Vec2 Display::room_to_window(Vec2 point) const {
     return mapped(point, effective_view(0).area, port_within(0, picture()));
 }
 
-void Display::begin_frame() {
+void Display::begin_frame(bool covered) {
     drawing_ = framing();
+    under_cursor_.reset();
+    direct_ = !covered && renderer_.keeps_presented() && surface_size_ == window_.size() &&
+              picture() == whole(window_.size());
+    canvas_.frame_in_window_ = direct_ ? std::optional(surface_size_) : std::nullopt;
     Surface& frame = canvas_.frame_;
-    if (!canvas_.exists(frame) || frame.size() != surface_size_) {
+    if (direct_) {
+        frame = {};
+    } else if (!canvas_.exists(frame) || frame.size() != surface_size_) {
         frame = {};
         frame = canvas_.create_surface(surface_size_, true);
     }
     // A single view covers every pixel anyway.
     if (views.enabled && std::ranges::count(views.list, true, &View::visible) != 1) {
-        const auto redirection = canvas_.draw_into(frame);
+        const auto redirection = frame_pass(frame_area(), frame_area());
         canvas_.wipe();
     }
 }
 
+Rect Display::frame_area() const {
+    return whole(direct_ ? surface_size_ : canvas_.frame_.size());
+}
+
+Canvas::Redirection Display::frame_pass(const Rect& port, const Rect& area) {
+    if (direct_) return canvas_.redirect(nullptr, port, area);
+    return canvas_.draw_into(canvas_.frame_, port, area);
+}
+
 Canvas::Redirection Display::world_pass(int number) {
     current_view_ = number;
-    return canvas_.draw_into(canvas_.frame_, port_within(number, whole(canvas_.frame_.size())),
-                             effective_view(number).area);
+    return frame_pass(port_within(number, frame_area()), effective_view(number).area);
 }
 
 Canvas::Redirection Display::overlay_pass() {
     current_view_ = 0;
-    return canvas_.draw_into(canvas_.frame_, whole(canvas_.frame_.size()), whole(overlay_size()));
+    return frame_pass(frame_area(), whole(overlay_size()));
 }
 
 Canvas::Redirection Display::window_pass() {
@@ -158,14 +172,62 @@ Canvas::Redirection Display::window_pass() {
     const Surface& frame = canvas_.frame_;
     renderer_.set_target(nullptr);
     renderer_.set_clip(nullptr);
-    if (area != whole(window_.size()) || !canvas_.exists(frame)) {
-        renderer_.clear(Pixel::of(base::black));
-    }
-    if (canvas_.exists(frame) && !area.empty()) {
-        renderer_.blit(*frame.texture_, {.source = Canvas::snap(whole(frame.size())),
-                                         .destination = Canvas::snap(area)});
+    if (!direct_) {
+        if (area != whole(window_.size()) || !canvas_.exists(frame)) {
+            renderer_.clear(Pixel::of(base::black));
+        }
+        if (canvas_.exists(frame) && !area.empty()) {
+            renderer_.blit(*frame.texture_, {.source = Canvas::snap(whole(frame.size())),
+                                             .destination = Canvas::snap(area)});
+        }
     }
     return canvas_.redirect(nullptr, area, whole(overlay_size()));
+}
+
+void Display::draw_cursor(Vec2 position) {
+    const Sprite* sprite = canvas_.sprites_.find(cursor_sprite);
+    if (!sprite) return;
+    if (direct_) {
+        const Rect drawn =
+            canvas_.to_pixels(Rect::at(position - sprite->origin, sprite->size.vec()));
+        const Rect kept = intersection(drawn.grown(1), whole(surface_size_));
+        if (!kept.empty()) {
+            const PixelRect area = Canvas::snap(kept);
+            under_cursor_.emplace(area, renderer_.read(area));
+        }
+    }
+    canvas_.draw_sprite(cursor_sprite, 0, position);
+}
+
+void Display::hold_frame() {
+    if (!direct_) return;
+    direct_ = false;
+    held_ = true;
+    canvas_.frame_in_window_.reset();
+    renderer_.set_target(nullptr);
+    renderer_.set_clip(nullptr);
+    Image shown = renderer_.read(Canvas::snap(whole(surface_size_)));
+    if (under_cursor_) {
+        const auto& [area, pixels] = *under_cursor_;
+        for (int y = 0; y < area.height; ++y) {
+            for (int x = 0; x < area.width; ++x) shown.at(area.x + x, area.y + y) = pixels.at(x, y);
+        }
+    }
+    const auto texture = renderer_.create_texture(Picture(std::move(shown)));
+    canvas_.frame_ = canvas_.create_surface(surface_size_, true);
+    const auto redirection = canvas_.draw_into(canvas_.frame_);
+    if (texture && canvas_.exists(canvas_.frame_)) {
+        const PixelRect all = Canvas::snap(whole(surface_size_));
+        renderer_.blit(*texture, {.source = all, .destination = all});
+    }
+}
+
+// A dialog run in a draw event leaves the rest of the frame to be drawn in the window.
+void Display::release_frame() {
+    if (!std::exchange(held_, false)) return;
+    const auto redirection = window_pass();
+    direct_ = true;
+    canvas_.frame_in_window_ = surface_size_;
 }
 
 void Display::present(bool show_system_cursor) {

@@ -1,11 +1,15 @@
 // How the room reaches the window. Each visible view shows an area of the room in its port; the
 // ports together are stretched over the render surface, and so is the screen-fixed overlay. The
-// surface is then fitted into the window with its proportions kept. Sizes outlast a room change,
-// views come with the room, and setting a size that already holds costs nothing.
+// surface is then fitted into the window with its proportions kept. Where the window keeps what was
+// presented and the surface fills it pixel for pixel, the passes are drawn straight into the
+// window, which saves copying the whole frame; a blocking dialog then reads the last frame back
+// from it. Sizes outlast a room change, views come with the room, and setting a size that already
+// holds costs nothing.
 #pragma once
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "platform/canvas.h"
 #include "platform/devices.h"
@@ -38,6 +42,10 @@ struct Views {
 
 class Display : base::Pinned {
 public:
+    /// While it lasts, the last frame is kept apart from the window, to be drawn again and again
+    /// under a blocking dialog. What was in the window comes back when it ends.
+    class [[nodiscard]] HeldFrame;
+
     Display(Window& window, Renderer& renderer, Canvas& canvas, Size first_size);
 
     Views views;
@@ -79,13 +87,23 @@ private:
     void enter_room(Size room_size, const Views& room_views);
     void centre_view(View& view, Vec2 centre) const;
 
-    void begin_frame();
+    /// `covered`: something is to be drawn over the frame that a blocking dialog must not find
+    /// in the window.
+    void begin_frame(bool covered);
     bool is_drawn(int number) const;
     Canvas::Redirection world_pass(int number);
     Canvas::Redirection overlay_pass();
     /// Puts the frame into the window; what follows is drawn over it, in overlay coordinates.
     Canvas::Redirection window_pass();
+    /// In the window pass.
+    void draw_cursor(Vec2 position);
     void present(bool show_system_cursor);
+
+    void hold_frame();
+    void release_frame();
+    /// Into the frame, be it the window or its own surface.
+    Canvas::Redirection frame_pass(const Rect& port, const Rect& area);
+    Rect frame_area() const;
 
     /// The views and the room that they show, which is all a mapping into the room needs.
     struct Framing {
@@ -119,6 +137,20 @@ private:
     std::optional<Framing> drawing_;
     std::optional<Framing> drawn_;
     int current_view_ = 0;
+    /// The frame is drawn in the window.
+    bool direct_ = false;
+    bool held_ = false;
+    /// What the cursor covers in the window, while it does.
+    std::optional<std::pair<PixelRect, Image>> under_cursor_;
+};
+
+class Display::HeldFrame : base::Pinned {
+public:
+    explicit HeldFrame(Display& display) : display_(display) { display.hold_frame(); }
+    ~HeldFrame() { display_.release_frame(); }
+
+private:
+    Display& display_;
 };
 
 }  // namespace platform

@@ -41,6 +41,8 @@ struct Image {
 
 /// Empty for bytes that are no PNG picture.
 Image decode_png(std::string_view bytes);
+/// The same through the general reader, which `decode_png` passes by for the common kind.
+Image decode_any_png(std::string_view bytes);
 /// Throws `base::FileError`.
 void save_png(const Image& image, const std::filesystem::path& file);
 

@@ -64,6 +64,9 @@ public:
 
     virtual Image read(const PixelRect& area) = 0;
     virtual void present() = 0;
+    /// Whether the window keeps what was presented, to be read back and drawn over. A GPU's
+    /// window does not; there the frame is drawn into a texture of its own.
+    virtual bool keeps_presented() const { return false; }
 };
 
 }  // namespace platform

@@ -194,7 +194,7 @@ void Runtime::draw() {
         return a.depth != b.depth ? a.depth > b.depth : a.instance->id() < b.instance->id();
     });
 
-    display.begin_frame();
+    display.begin_frame(dialogs.host_.showing());
     for (int view = 0; view < Views::count; ++view) {
         if (!display.is_drawn(view)) continue;
         const auto pass = display.world_pass(view);
@@ -207,8 +207,9 @@ void Runtime::draw() {
     }
     const auto pass = display.window_pass();
     const bool dialog_open = dialogs.host_.draw();
-    if (!dialog_open) canvas.draw_sprite(display.cursor_sprite, 0, input.overlay_pointer());
+    if (!dialog_open) display.draw_cursor(input.overlay_pointer());
     display.present(dialog_open || display.system_cursor);
+    ground_.end_frame(canvas);
 }
 
 }  // namespace platform

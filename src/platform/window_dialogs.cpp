@@ -22,6 +22,7 @@ DialogBox WindowDialogs::make_box(const Dialog& dialog) {
 
 std::string WindowDialogs::run(const Dialog& dialog) {
     DialogBox box = make_box(dialog);
+    const Display::HeldFrame held(display_);
     for (Pacer pacer(clock_);; pacer.wait()) {
         // Once the player has asked to leave, no box of the game-end events keeps them.
         if (closed_) throw GameEnded{};

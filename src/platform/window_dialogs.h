@@ -21,6 +21,7 @@ public:
     std::optional<std::string> take_answer() override;
     bool intercept(const Event& event) override;
     bool draw() override;
+    bool showing() const override { return !open_.empty(); }
 
 private:
     DialogBox make_box(const Dialog& dialog);

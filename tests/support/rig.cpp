@@ -42,6 +42,39 @@ private:
 
 }  // namespace
 
+/// The renderer of a window that may keep nothing, and whose pictures may be kept.
+class Rig::WindowRenderer final : public Renderer {
+public:
+    WindowRenderer(Rig& rig, bool keeps)
+        : rig_(rig), keeps_(keeps), inner_(make_offscreen_renderer(rig.window)) {}
+
+    std::unique_ptr<Texture> create_texture(const Picture& picture) override {
+        return inner_->create_texture(picture);
+    }
+    std::unique_ptr<Texture> create_target(Size size, bool opaque) override {
+        return inner_->create_target(size, opaque);
+    }
+    void set_target(Texture* target) override { inner_->set_target(target); }
+    void set_clip(const PixelRect* clip) override { inner_->set_clip(clip); }
+    void clear(Pixel colour) override { inner_->clear(colour); }
+    void fill(std::span<const PixelRect> rects, Pixel colour) override {
+        inner_->fill(rects, colour);
+    }
+    void shade(std::span<const Vertex> triangles) override { inner_->shade(triangles); }
+    void blit(Texture& texture, const Blit& how) override { inner_->blit(texture, how); }
+    Image read(const PixelRect& area) override { return inner_->read(area); }
+    void present() override {
+        if (rig_.presented_) rig_.presented_->push_back(rig_.screenshot());
+        inner_->present();
+    }
+    bool keeps_presented() const override { return keeps_ && inner_->keeps_presented(); }
+
+private:
+    Rig& rig_;
+    bool keeps_;
+    std::unique_ptr<Renderer> inner_;
+};
+
 RigSetup with_network(RigSetup setup, Network& network) {
     setup.network = &network;
     return setup;
@@ -53,7 +86,11 @@ Rig::Rig(const RigSetup& setup) : setup_(setup), tcp_(make_tcp_network()) {
         window.display = window.extent = tablet_size;
         window.resizable = false;
     }
-    renderer_ = setup.pixels ? make_offscreen_renderer(window) : make_blind_renderer();
+    if (setup.pixels) {
+        renderer_ = std::make_unique<WindowRenderer>(*this, setup.window_keeps_frames);
+    } else {
+        renderer_ = make_blind_renderer();
+    }
 }
 
 Rig::~Rig() {

@@ -15,6 +15,9 @@ struct RigSetup {
     platform::Options options;
     /// Off, the draw events still run but leave no pixels, which is much faster.
     bool pixels = false;
+    /// Off, the window is taken to lose what was presented, as a GPU's does, so that the frame is
+    /// drawn in a surface of its own and copied into the window.
+    bool window_keeps_frames = true;
     /// On, dialogs are drawn in the window and answered by input instead of by the script.
     bool window_dialogs = false;
     /// Null uses real sockets.
@@ -64,6 +67,9 @@ public:
 
     /// What the window shows; needs `pixels`.
     platform::Image screenshot();
+    /// Each picture presented from here on, with `pixels`.
+    void keep_presented() { presented_ = std::vector<platform::Image>(); }
+    std::vector<platform::Image> take_presented() { return std::exchange(presented_, {}).value(); }
     /// Saves the screenshot at `picture_path(name)`.
     void save_picture(std::string_view name);
 
@@ -74,7 +80,10 @@ private:
     void send(platform::PointerEvent::Action action, int pointer);
     void click();
 
+    class WindowRenderer;
+
     RigSetup setup_;
+    std::optional<std::vector<platform::Image>> presented_;
     std::unique_ptr<platform::Renderer> renderer_;
     std::unique_ptr<platform::Network> tcp_;
     std::array<base::Vec2, platform::Input::max_pointers> pointers_;

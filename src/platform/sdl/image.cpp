@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "base/file.h"
+#include "platform/png_rgba.h"
 #include "platform/sdl/sdl.h"
 
 namespace platform {
@@ -26,6 +27,11 @@ Image sdl::to_image(SDL_Surface& surface) {
 }
 
 Image decode_png(std::string_view bytes) {
+    if (auto image = unpack_rgba_png(bytes)) return std::move(*image);
+    return decode_any_png(bytes);
+}
+
+Image decode_any_png(std::string_view bytes) {
     const sdl::Owned<SDL_RWops, SDL_RWclose> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     const sdl::SurfacePtr surface(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);

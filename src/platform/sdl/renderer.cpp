@@ -192,6 +192,13 @@ void SdlRenderer::present() {
     SDL_RenderPresent(renderer_.get());
 }
 
+// The software renderer draws into the window's own pixels, which presenting leaves as they are.
+bool SdlRenderer::keeps_presented() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace platform::sdl
 
 std::unique_ptr<platform::Renderer> platform::make_offscreen_renderer(const Window& window) {

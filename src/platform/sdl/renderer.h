@@ -24,6 +24,7 @@ public:
     void blit(Texture& texture, const Blit& how) override;
     Image read(const PixelRect& area) override;
     void present() override;
+    bool keeps_presented() const override;
 
 private:
     std::unique_ptr<Texture> upload(const Image& image);
