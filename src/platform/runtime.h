@@ -24,6 +24,7 @@
 #include "platform/sounds.h"
 #include "platform/sprites.h"
 #include "platform/stage.h"
+#include "platform/still_picture.h"
 
 namespace platform {
 
@@ -45,6 +46,7 @@ public:
     Fonts fonts;
     Canvas canvas;
     Display display;
+    StillPicture still_picture;
     Input input;
 
 private:
@@ -81,11 +83,6 @@ private:
     struct Watch {
         std::weak_ptr<Socket> socket;
         ObjectId listener;
-    };
-
-    struct Layer {
-        double depth;
-        Instance* instance;
     };
 
     /// Runs `work` and sees to the end of the run, however that comes about.

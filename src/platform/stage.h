@@ -81,6 +81,7 @@ public:
 
 private:
     friend class Runtime;
+    friend class StillPicture;
 
     /// A type with its instances and those of its descendants.
     struct Family {
