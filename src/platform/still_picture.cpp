@@ -230,6 +230,7 @@ void StillPicture::go_live() {
     if (std::exchange(live_, true)) return;
     canvas_->watch(nullptr);
     stale_ = true;
+    ++redrawn_;
     // The ground is baked already, so its drawing frees no texture that a step below uses.
     ground_->draw(*canvas_, *room_);
     for (std::size_t i = 0; i < steps_.size(); ++i) {

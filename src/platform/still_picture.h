@@ -35,6 +35,11 @@ public:
     bool draw(Canvas& canvas, Ground& ground, const Room& room, std::span<const Layer> layers,
               Stage& stage, bool single_view);
 
+    /// How many instances the picture holds.
+    std::size_t kept() const { return baked_.size(); }
+    /// How many passes had to be drawn again in full.
+    int redrawn() const { return redrawn_; }
+
 private:
     struct Noted {
         enum class Kind { blit, fill, shade };
@@ -81,6 +86,7 @@ private:
     int number_ = 0;
     std::vector<InstanceId> baked_;
     bool stale_ = false;
+    int redrawn_ = 0;
     const Sprite* checked_backdrop_ = nullptr;
     bool backdrop_opaque_ = false;
 
