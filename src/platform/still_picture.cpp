@@ -93,16 +93,19 @@ bool StillPicture::applies(Canvas& canvas, const Room& room, bool single_view) {
 bool StillPicture::is_opaque(const Sprites& sprites, SpriteId backdrop) {
     const Sprite* sprite = sprites.find(backdrop);
     if (!sprite) return true;
-    if (std::exchange(checked_backdrop_, sprite) == sprite) return backdrop_opaque_;
+    const auto known =
+        std::ranges::find(opaque_backdrops_, sprite, &std::pair<const Sprite*, bool>::first);
+    if (known != opaque_backdrops_.end()) return known->second;
     const Image image = sprite->strip.unpack();
     const Rect frame = intersection(sprite->frame_area(0), Rect::at({}, image.size.vec()));
-    backdrop_opaque_ = true;
+    bool opaque = true;
     for (int y = base::truncate(frame.top); y < frame.bottom; ++y) {
         for (int x = base::truncate(frame.left); x < frame.right; ++x) {
-            backdrop_opaque_ = backdrop_opaque_ && image.at(x, y).alpha == 255;
+            opaque = opaque && image.at(x, y).alpha == 255;
         }
     }
-    return backdrop_opaque_;
+    opaque_backdrops_.emplace_back(sprite, opaque);
+    return opaque;
 }
 
 void StillPicture::note_looks(std::span<const Layer> layers, const Sprites& sprites) {

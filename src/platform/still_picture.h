@@ -9,6 +9,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -39,6 +40,8 @@ public:
     std::size_t kept() const { return baked_.size(); }
     /// How many passes had to be drawn again in full.
     int redrawn() const { return redrawn_; }
+    /// How many times the picture has been made.
+    int built() const { return number_; }
 
 private:
     struct Noted {
@@ -87,8 +90,7 @@ private:
     std::vector<InstanceId> baked_;
     bool stale_ = false;
     int redrawn_ = 0;
-    const Sprite* checked_backdrop_ = nullptr;
-    bool backdrop_opaque_ = false;
+    std::vector<std::pair<const Sprite*, bool>> opaque_backdrops_;
 
     // The pass under way.
     Canvas* canvas_ = nullptr;

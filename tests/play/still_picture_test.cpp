@@ -95,6 +95,11 @@ struct StillPictures : testing::TestWithParam<bool> {
 TEST_P(StillPictures, ChangeNoPixelStandingWalkingOrInAnotherRoom) {
     twins.run(40, "standing");
     expect_kept(20);
+    // Made once, and never drawn again while the player stands.
+    const int built = twins.picture().built();
+    twins.run(20, "standing on");
+    EXPECT_EQ(twins.picture().built(), built);
+    EXPECT_EQ(twins.picture().redrawn(), 0);
 
     walk(twins, Key::s, 40, "walking down");
     walk(twins, Key::d, 30, "walking right");
