@@ -66,7 +66,13 @@ bool StillPicture::draw(Canvas& canvas, Ground& ground, const Room& room,
     }
 
     note_looks(layers, canvas.sprites_);
-    if (is_stale(canvas, room, wanted, layers)) build(canvas, ground, room, wanted, layers);
+    frames_in_room_ = room_ == &room ? std::min(frames_in_room_ + 1, settling_frames) : 0;
+    room_ = &room;
+    if (is_stale(canvas, room, wanted, layers)) {
+        // The first frames of a room unpack its pictures, and little in it has settled yet.
+        if (frames_in_room_ < settling_frames) return false;
+        build(canvas, ground, room, wanted, layers);
+    }
     if (!canvas.exists(picture_)) return false;
 
     const Rect part = view.moved(-area_.top_left());
@@ -74,7 +80,6 @@ bool StillPicture::draw(Canvas& canvas, Ground& ground, const Room& room,
                                                .destination = Canvas::snap(canvas.pass_.port)});
     canvas_ = &canvas;
     ground_ = &ground;
-    room_ = &room;
     draw_layers(layers, stage);
     canvas_ = nullptr;
     return true;

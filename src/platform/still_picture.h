@@ -86,6 +86,9 @@ private:
     /// In the room: what the picture shows.
     Rect area_;
     const Room* built_for_ = nullptr;
+    /// The room of the last frame, and for how many frames it has been drawn.
+    const Room* room_ = nullptr;
+    int frames_in_room_ = 0;
     int number_ = 0;
     std::vector<InstanceId> baked_;
     bool stale_ = false;
@@ -95,7 +98,6 @@ private:
     // The pass under way.
     Canvas* canvas_ = nullptr;
     Ground* ground_ = nullptr;
-    const Room* room_ = nullptr;
     bool live_ = false;
     std::vector<Step> steps_;
     std::vector<Noted> noted_;

@@ -97,9 +97,10 @@ TEST_P(StillPictures, ChangeNoPixelStandingWalkingOrInAnotherRoom) {
     expect_kept(20);
     // Made once, and never drawn again while the player stands.
     const int built = twins.picture().built();
+    const int redrawn = twins.picture().redrawn();
     twins.run(20, "standing on");
     EXPECT_EQ(twins.picture().built(), built);
-    EXPECT_EQ(twins.picture().redrawn(), 0);
+    EXPECT_EQ(twins.picture().redrawn(), redrawn);
 
     walk(twins, Key::s, 40, "walking down");
     walk(twins, Key::d, 30, "walking right");
