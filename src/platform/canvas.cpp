@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -47,7 +49,27 @@ Rect Canvas::visible_area() const {
                          (pass_.port.bottom_right() - pass_.offset) / pass_.scale);
 }
 
+void Canvas::interrupt() {
+    if (DrawWatcher* watcher = std::exchange(watcher_, nullptr)) watcher->interrupted();
+}
+
+void Canvas::put_blit(Texture& texture, const Blit& how) {
+    if (watcher_) watcher_->blitted(texture, how);
+    renderer_.blit(texture, how);
+}
+
+void Canvas::put_fill(std::span<const PixelRect> rects, Pixel colour) {
+    if (watcher_) watcher_->filled(rects, colour);
+    renderer_.fill(rects, colour);
+}
+
+void Canvas::put_shade(std::span<const Vertex> triangles) {
+    if (watcher_) watcher_->shaded(triangles);
+    renderer_.shade(triangles);
+}
+
 Canvas::Redirection Canvas::redirect(Texture* target, const Rect& port, const Rect& area) {
+    interrupt();
     const Vec2 scale = port.size() / area.size();
     const Vec2 offset = port.top_left() - area.top_left() * scale;
     if (port.empty() || area.empty() || !is_finite(area) || !is_finite(offset)) {
@@ -107,7 +129,7 @@ void Canvas::draw_picture(const Picture& picture, const Rect& source, Vec2 posit
     auto& [texture, season] = textures_[&picture];
     if (!texture) texture = renderer_.create_texture(picture);
     season = season_;
-    if (texture) renderer_.blit(*texture, *how);
+    if (texture) put_blit(*texture, *how);
 }
 
 void Canvas::draw_sprite(SpriteId id, double frame, Vec2 position, const SpriteStyle& style) {
@@ -152,6 +174,7 @@ Canvas::Redirection Canvas::draw_into(const Surface& surface, Vec2 origin) {
 }
 
 void Canvas::wipe() {
+    interrupt();
     if (!pass_.port.empty()) renderer_.clear({});
 }
 
@@ -162,6 +185,8 @@ void Canvas::draw_surface(const Surface& surface, Vec2 position) {
 void Canvas::draw_surface_part(const Surface& surface, const Rect& part, Vec2 position,
                                Vec2 scale) {
     if (!exists(surface) || surface.texture_.get() == pass_.target) return;
+    // A surface may be drawn into, or freed, before its copy could be made again.
+    interrupt();
     const Rect source = intersection(part, Rect::at({}, surface.size_.vec()));
     if (const auto how = plan_blit(source, position, part.top_left() - source.top_left(),
                                    {.scale = scale, .alpha = pen.alpha})) {
@@ -180,6 +205,7 @@ Colour Canvas::read_pixel(Vec2 position) {
 }
 
 void Canvas::lose_surfaces() {
+    interrupt();
     ++generation_;
     drop_textures();
 }

@@ -58,6 +58,20 @@ struct TextStyle {
     std::optional<CornerColours> colours;
 };
 
+/// Told of each copy, fill and shading that a pass makes, so that they can be made again. Anything
+/// else that is about to reach the device ends the watch first.
+class DrawWatcher {
+public:
+    virtual void blitted(Texture& texture, const Blit& how) = 0;
+    virtual void filled(std::span<const PixelRect> rects, Pixel colour) = 0;
+    virtual void shaded(std::span<const Vertex> triangles) = 0;
+    /// Before that other thing is done.
+    virtual void interrupted() = 0;
+
+protected:
+    ~DrawWatcher() = default;
+};
+
 /// An off-screen picture, transparent at first. The device may lose it at any time: ask
 /// `Canvas::exists` before use. A default-made one does not exist.
 class Surface {
@@ -67,6 +81,7 @@ public:
 private:
     friend class Canvas;
     friend class Display;
+    friend class StillPicture;
 
     std::unique_ptr<Texture> texture_;
     Size size_;
@@ -133,11 +148,15 @@ public:
     Rect visible_area() const;
 
     /// Frees the textures of sprites and glyphs; each comes back when it is next drawn.
-    void drop_textures() { textures_.clear(); }
+    void drop_textures() {
+        interrupt();
+        textures_.clear();
+    }
     /// From here on, `drop_unused_textures` keeps the textures that are drawn.
     void mark_textures() { ++season_; }
     /// Frees the textures not drawn since the last mark.
     void drop_unused_textures() {
+        interrupt();
         std::erase_if(textures_, [&](const auto& entry) { return entry.second.season != season_; });
     }
     /// Drops the surfaces too, as a graphics reset does.
@@ -146,6 +165,7 @@ public:
 private:
     friend class Display;
     friend class Ground;
+    friend class StillPicture;
 
     /// Where drawing goes: a point p lands on the target's pixel p × scale + offset.
     struct Pass {
@@ -158,6 +178,12 @@ private:
     };
 
     Redirection redirect(Texture* target, const Rect& port, const Rect& area);
+    /// Null ends the watch.
+    void watch(DrawWatcher* watcher) { watcher_ = watcher; }
+    void interrupt();
+    void put_blit(Texture& texture, const Blit& how);
+    void put_fill(std::span<const PixelRect> rects, Pixel colour);
+    void put_shade(std::span<const Vertex> triangles);
     Redirection draw_into(const Surface& surface, const Rect& port, const Rect& area);
     void enter(const Pass& pass);
 
@@ -184,6 +210,7 @@ private:
     const Sprites& sprites_;
     Fonts& fonts_;
     Pass pass_;
+    DrawWatcher* watcher_ = nullptr;
     Surface frame_;
     /// Set while the frame is drawn in the window, which is then of this size.
     std::optional<Size> frame_in_window_;

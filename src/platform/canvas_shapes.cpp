@@ -72,7 +72,7 @@ void Canvas::add_span(const Rect& pixels) {
 }
 
 void Canvas::fill_spans() {
-    if (!spans_.empty() && ink().alpha != 0) renderer_.fill(spans_, ink());
+    if (!spans_.empty() && ink().alpha != 0) put_fill(spans_, ink());
     spans_.clear();
 }
 
@@ -98,7 +98,7 @@ void Canvas::fill_convex(std::span<const Vec2> pixels) {
 void Canvas::shade(std::span<const Vertex> triangles) {
     const Rect bounds = bounds_of(triangles, &Vertex::position);
     if (shows(bounds) && std::max(bounds.width(), bounds.height()) <= largest_triangle) {
-        renderer_.shade(triangles);
+        put_shade(triangles);
     }
 }
 
@@ -134,7 +134,7 @@ void Canvas::fill_rect(const Rect& rect, const CornerColours& colours) {
         const Pixel colour = row_colour(band.y);
         if (row < shown.y + shown.height && row_colour(row) == colour) continue;
         band.height = row - band.y;
-        renderer_.fill({&band, 1}, colour);
+        put_fill({&band, 1}, colour);
         band.y = row;
     }
 }

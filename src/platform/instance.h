@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/pinned.h"
+#include "platform/assets.h"
 #include "platform/ids.h"
 #include "platform/keys.h"
 
@@ -42,11 +43,30 @@ struct ObjectType {
     std::function<std::unique_ptr<Instance>()> make;
 };
 
+/// Constructs a T, noting whether it keeps the default draw event: only then does its picture
+/// follow from its fields, so that it may be drawn once and kept while they stay as they are.
+template <class T, class... Args>
+std::unique_ptr<Instance> make_instance(Args&&... args);
+
 /// An `ObjectType::make` that constructs a T from references to things that outlive the type.
 template <class T, class... Args>
 std::function<std::unique_ptr<Instance>()> maker(Args&... args) {
-    return [&args...] { return std::make_unique<T>(args...); };
+    return [&args...] { return make_instance<T>(args...); };
 }
+
+/// What the default draw event draws of an instance.
+struct Look {
+    const Sprite* sprite = nullptr;
+    /// Of the frame, in the strip.
+    Rect source;
+    Vec2 position;
+    Vec2 scale;
+    double angle = 0;
+    Colour blend;
+    double alpha = 0;
+
+    friend bool operator==(const Look&, const Look&) = default;
+};
 
 class Instance : base::Pinned {
 public:
@@ -136,6 +156,9 @@ public:
 private:
     friend class Runtime;
     friend class Stage;
+    friend class StillPicture;
+    template <class T, class... Args>
+    friend std::unique_ptr<Instance> make_instance(Args&&... args);
 
     Runtime* runtime_ = nullptr;
     const ObjectType* type_ = nullptr;
@@ -150,6 +173,30 @@ private:
     Vec2 velocity_;
     bool any_alarm_ = false;
     std::array<int, alarm_count> alarms_{};
+
+    // Kept by the still picture.
+    bool draws_by_default_ = false;
+    Look last_look_;
+    /// Frames in a row in which it looked as before.
+    int still_frames_ = 0;
+    /// The number of the picture it is in, or was kept out of.
+    int baked_in_ = 0;
+    int kept_out_of_ = 0;
+    Look baked_look_;
+    /// Where its draw event last drew, in the room.
+    Rect drawn_area_;
 };
+
+template <class T, class... Args>
+std::unique_ptr<Instance> make_instance(Args&&... args) {
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    Instance& instance = *made;
+    // An override that cannot be named from here is an override all the same.
+    if constexpr (requires { &T::on_draw; }) {
+        instance.draws_by_default_ =
+            std::is_same_v<decltype(&T::on_draw), void (Instance::*)(Canvas&)>;
+    }
+    return made;
+}
 
 }  // namespace platform

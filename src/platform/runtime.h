@@ -26,6 +26,7 @@
 #include "platform/sounds.h"
 #include "platform/sprites.h"
 #include "platform/stage.h"
+#include "platform/still_picture.h"
 
 namespace platform {
 
@@ -47,6 +48,7 @@ public:
     Fonts fonts;
     Canvas canvas;
     Display display;
+    StillPicture still_picture;
     Input input;
 
 private:
@@ -83,11 +85,6 @@ private:
     struct Watch {
         std::weak_ptr<Socket> socket;
         ObjectId listener;
-    };
-
-    struct Layer {
-        double depth;
-        Instance* instance;
     };
 
     /// Runs `work` and sees to the end of the run, however that comes about.

@@ -195,9 +195,13 @@ void Runtime::draw() {
     });
 
     display.begin_frame(dialogs.host_.showing());
+    const bool single_view =
+        !display.views.enabled || std::ranges::count(display.views.list, true, &View::visible) == 1;
     for (int view = 0; view < Views::count; ++view) {
         if (!display.is_drawn(view)) continue;
         const auto pass = display.world_pass(view);
+        if (still_picture.draw(canvas, ground_, rooms.room(), layers_, stage, single_view))
+            continue;
         ground_.draw(canvas, rooms.room());
         draw_layers(&Instance::on_draw);
     }

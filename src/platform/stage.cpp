@@ -56,7 +56,7 @@ void Stage::set_persistent(ObjectId object, bool persistent) {
 
 Instance& Stage::add(const ObjectType& type, Vec2 position) {
     Instance& instance =
-        *instances_.emplace_back(type.make ? type.make() : std::make_unique<Instance>());
+        *instances_.emplace_back(type.make ? type.make() : make_instance<Instance>());
     instance.runtime_ = &runtime_;
     instance.type_ = &type;
     instance.id_ = InstanceId{++last_id_};

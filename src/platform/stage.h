@@ -82,6 +82,7 @@ public:
 
 private:
     friend class Runtime;
+    friend class StillPicture;
 
     /// A type with its instances and those of its descendants.
     struct Family {

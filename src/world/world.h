@@ -69,7 +69,7 @@ public:
     /// pass a table's row as `std::cref(row)`.
     template <class T, class... Args>
     void define(platform::ObjectType type, const Args&... args) {
-        type.make = [this, args...] { return std::make_unique<T>(*this, args...); };
+        type.make = [this, args...] { return platform::make_instance<T>(*this, args...); };
         define(std::move(type));
     }
     /// As `define`, for an object of which other clients may make copies here.
