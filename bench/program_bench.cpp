@@ -63,11 +63,14 @@ bool enter(benchmark::State& state, support::RealGame& real) {
     return false;
 }
 
+void stand() {
+    std::this_thread::sleep_for(100ms);
+}
+
 void standing_in_the_world(benchmark::State& state) {
     support::RealGame real;
     if (!enter(state, real)) return;
-    measure(
-        state, real, [] { std::this_thread::sleep_for(100ms); }, 1.5);
+    measure(state, real, stand, 1.5);
 }
 
 // Down to the wall and back up, short of the portal: the view follows the player.
@@ -79,8 +82,11 @@ void walking_in_the_world(benchmark::State& state) {
         std::this_thread::sleep_for(time);
         real.desktop.xdotool({"keyup", key});
     };
-    measure(
-        state, real, [&] { hold("s", 1s), hold("w", 800ms); }, 2);
+    const auto walk = [&] {
+        hold("s", 1s);
+        hold("w", 800ms);
+    };
+    measure(state, real, walk, 2);
 }
 
 BENCHMARK(launch_to_first_frame)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);

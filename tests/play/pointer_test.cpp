@@ -68,6 +68,14 @@ struct Reader {
     bool passes = true;
 };
 
+Vec2 strike_point(Game& game) {
+    return game.world().view_corner() + Vec2{300, 200};
+}
+
+void leaf_beside_player(Game& game) {
+    game.stage().create(leaf, game.player().position + Vec2{24, 0});
+}
+
 const Reader readers[] = {
     // The target area of the fire bolt is created in the player's step, after the view's glide.
     {.name = "wizard_strike",
@@ -78,23 +86,17 @@ const Reader readers[] = {
              game.tap(Key::r);
              game.press_button();
          },
-     .point =
-         [](Game& game) {
-             return game.world().view_corner() + Vec2{300, 200};
-         },
+     .point = strike_point,
      .release = true,
      .took_it =
          [](Game& game, Vec2 point) {
              return game.count(Object::wizard_meteor_range) == 1 &&
                     base::distance(game.the(Object::wizard_meteor_range).position, point) < 0.5;
          }},
-    // A window stands in the room, and the controller's step ticks it.
+    // A window keeps its place on the screen, and the controller's step ticks it.
     {.name = "toast_close_arrow",
      .prepare =
          [](Game& game) {
-             const Rect view = game.current_runtime().display.view().area;
-             game.windows().orx_show_set_position(
-                 Rect::between(view.centre(), view.bottom_right()));
              game.windows().orx_show_message("bobby logged in");
              game.run(65);
          },
@@ -109,10 +111,7 @@ const Reader readers[] = {
      .point = [](Game& game) { return within_right_edge(game.the(leaf).box()); },
      .release = false,
      .took_it = [](Game& game, Vec2) { return games::units(game, leaf) == 1; },
-     .set_down =
-         [](Game& game) {
-             game.stage().create(leaf, game.player().position + Vec2{24, 0});
-         },
+     .set_down = leaf_beside_player,
      // It lies in its room, and none lies within reach where the passage leads.
      .passes = false},
     {.name = "drop_target",
