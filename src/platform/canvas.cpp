@@ -24,6 +24,13 @@ Rect visible_source(const Rect& source, Vec2 corner, Vec2 scale, const Rect& por
                                  std::ceil(seen.bottom)});
 }
 
+Rect to_rect(const PixelRect& rect) {
+    return Rect::at(Size{rect.x, rect.y}.vec(), Size{rect.width, rect.height}.vec());
+}
+
+/// Past this many, what a frame drew is taken whole: a copy each would cost more.
+constexpr std::size_t most_damage = 64;
+
 }  // namespace
 
 Canvas::Canvas(Renderer& renderer, const Sprites& sprites, Fonts& fonts)
@@ -55,17 +62,67 @@ void Canvas::interrupt() {
 
 void Canvas::put_blit(Texture& texture, const Blit& how) {
     if (watcher_) watcher_->blitted(texture, how);
+    if (!pass_.target) damage(reach(how));
     renderer_.blit(texture, how);
 }
 
 void Canvas::put_fill(std::span<const PixelRect> rects, Pixel colour) {
     if (watcher_) watcher_->filled(rects, colour);
+    if (!pass_.target) damage(reach(rects));
     renderer_.fill(rects, colour);
 }
 
 void Canvas::put_shade(std::span<const Vertex> triangles) {
     if (watcher_) watcher_->shaded(triangles);
+    if (!pass_.target) damage(reach(triangles));
     renderer_.shade(triangles);
+}
+
+Rect Canvas::reach(const Blit& how) {
+    const Rect destination = to_rect(how.destination);
+    if (how.angle == 0) return destination;
+    // Turned about the pivot, it stays within the circle through its farthest corner.
+    const Vec2 pivot = destination.top_left() + how.pivot;
+    return Rect::around(pivot, {}).grown(length(how.pivot) + length(destination.size()) + 1);
+}
+
+Rect Canvas::reach(std::span<const PixelRect> rects) {
+    Rect bounds;
+    for (const PixelRect& rect : rects) {
+        bounds = bounds.empty() ? to_rect(rect) : hull(bounds, to_rect(rect));
+    }
+    return bounds;
+}
+
+Rect Canvas::reach(std::span<const Vertex> triangles) {
+    if (triangles.empty()) return {};
+    Rect bounds = Rect::around(triangles.front().position, {});
+    for (const Vertex& vertex : triangles) bounds = hull(bounds, Rect::around(vertex.position, {}));
+    return Rect{std::floor(bounds.left), std::floor(bounds.top), std::ceil(bounds.right),
+                std::ceil(bounds.bottom)}
+        .grown(1);
+}
+
+void Canvas::begin_damage(bool kept) {
+    std::swap(damage_, last_damage_);
+    last_damage_.whole = last_damage_.whole || !kept;
+    damage_.rects.clear();
+    damage_.whole = false;
+    damage_.picture = 0;
+}
+
+void Canvas::damage(const Rect& pixels) {
+    Damage& drawn = damage_;
+    const Rect shown = intersection(pixels, to_rect(snap(pass_.port)));
+    if (drawn.whole || shown.empty()) return;
+    // Neighbours, such as the pieces of a text or of a bar, make one.
+    if (!drawn.rects.empty() && drawn.rects.back().grown(1).overlaps(shown)) {
+        drawn.rects.back() = hull(drawn.rects.back(), shown);
+    } else if (drawn.rects.size() < most_damage) {
+        drawn.rects.push_back(shown);
+    } else {
+        drawn.whole = true;
+    }
 }
 
 Canvas::Redirection Canvas::redirect(Texture* target, const Rect& port, const Rect& area) {
@@ -175,7 +232,10 @@ Canvas::Redirection Canvas::draw_into(const Surface& surface, Vec2 origin) {
 
 void Canvas::wipe() {
     interrupt();
-    if (!pass_.port.empty()) renderer_.clear({});
+    if (pass_.port.empty()) return;
+    // A clear reaches past the clip.
+    if (!pass_.target) damage_.whole = true;
+    renderer_.clear({});
 }
 
 void Canvas::draw_surface(const Surface& surface, Vec2 position) {
@@ -190,6 +250,7 @@ void Canvas::draw_surface_part(const Surface& surface, const Rect& part, Vec2 po
     const Rect source = intersection(part, Rect::at({}, surface.size_.vec()));
     if (const auto how = plan_blit(source, position, part.top_left() - source.top_left(),
                                    {.scale = scale, .alpha = pen.alpha})) {
+        if (!pass_.target) damage(reach(*how));
         renderer_.blit(*surface.texture_, *how);
     }
 }
@@ -198,6 +259,7 @@ Colour Canvas::read_pixel(Vec2 position) {
     if (!frame_in_window_ && !exists(frame_)) return base::black;
     const Rect frame = Rect::at({}, frame_in_window_.value_or(frame_.size_).vec());
     if (!frame.contains(position)) return base::black;
+    damage_.whole = true;
     const auto redirection = frame_in_window_ ? redirect(nullptr, frame, frame) : draw_into(frame_);
     return renderer_.read({base::truncate(position.x), base::truncate(position.y), 1, 1})
         .at(0, 0)
@@ -206,6 +268,7 @@ Colour Canvas::read_pixel(Vec2 position) {
 
 void Canvas::lose_surfaces() {
     interrupt();
+    damage_.whole = true;
     ++generation_;
     drop_textures();
 }

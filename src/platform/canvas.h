@@ -88,6 +88,19 @@ private:
     int generation_ = 0;
 };
 
+/// What the passes of a frame drew in the window, in its pixels. Where the window keeps the last
+/// frame, a still picture copied under the next one need be copied again only there.
+struct Damage {
+    std::vector<Rect> rects;
+    /// Drawn over in a way not noted, or not kept: all of it counts as drawn.
+    bool whole = true;
+    /// The still picture copied under the frame before anything else: which one, and from where
+    /// to where. Empty where none was, or where the pass was then drawn again in full.
+    int picture = 0;
+    Rect source;
+    Rect destination;
+};
+
 class Canvas : base::Pinned {
 public:
     /// Drawing goes back to where it went before when this ends.
@@ -178,6 +191,13 @@ private:
     };
 
     Redirection redirect(Texture* target, const Rect& port, const Rect& area);
+    /// The last frame's becomes what this one drew; `kept`: the window still holds it.
+    void begin_damage(bool kept);
+    void damage(const Rect& pixels);
+    /// What a copy may cover, and what a shading does, in whole pixels.
+    static Rect reach(const Blit& how);
+    static Rect reach(std::span<const PixelRect> rects);
+    static Rect reach(std::span<const Vertex> triangles);
     /// Null ends the watch.
     void watch(DrawWatcher* watcher) { watcher_ = watcher; }
     void interrupt();
@@ -223,6 +243,8 @@ private:
     int season_ = 0;
     /// Kept between calls so that drawing does not allocate.
     std::vector<PixelRect> spans_;
+    Damage damage_;
+    Damage last_damage_;
 };
 
 class Canvas::Redirection : base::Pinned {

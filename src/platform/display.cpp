@@ -131,8 +131,11 @@ Vec2 Display::room_to_window(Vec2 point) const {
 void Display::begin_frame(bool covered) {
     drawing_ = framing();
     under_cursor_.reset();
+    const bool was_direct = direct_;
     direct_ = !covered && renderer_.keeps_presented() && surface_size_ == window_.size() &&
               picture() == whole(window_.size());
+    const bool same_size = std::exchange(kept_size_, window_.size()) == window_.size();
+    canvas_.begin_damage(direct_ && was_direct && same_size);
     canvas_.frame_in_window_ = direct_ ? std::optional(surface_size_) : std::nullopt;
     Surface& frame = canvas_.frame_;
     if (direct_) {
@@ -203,6 +206,7 @@ void Display::hold_frame() {
     if (!direct_) return;
     direct_ = false;
     held_ = true;
+    canvas_.damage_.whole = true;
     canvas_.frame_in_window_.reset();
     renderer_.set_target(nullptr);
     renderer_.set_clip(nullptr);
@@ -226,6 +230,7 @@ void Display::hold_frame() {
 void Display::release_frame() {
     if (!std::exchange(held_, false)) return;
     const auto redirection = window_pass();
+    canvas_.damage_.whole = true;
     direct_ = true;
     canvas_.frame_in_window_ = surface_size_;
 }

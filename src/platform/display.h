@@ -139,6 +139,8 @@ private:
     int current_view_ = 0;
     /// The frame is drawn in the window.
     bool direct_ = false;
+    /// The window's at the last frame.
+    Size kept_size_;
     bool held_ = false;
     /// What the cursor covers in the window, while it does.
     std::optional<std::pair<PixelRect, Image>> under_cursor_;

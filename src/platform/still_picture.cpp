@@ -49,10 +49,6 @@ bool overlaps_any(std::span<const Rect> areas, const Rect& area) {
     return std::ranges::any_of(areas, [&](const Rect& other) { return other.overlaps(area); });
 }
 
-Rect to_rect(const PixelRect& rect) {
-    return Rect::at(Size{rect.x, rect.y}.vec(), Size{rect.width, rect.height}.vec());
-}
-
 }  // namespace
 
 bool StillPicture::draw(Canvas& canvas, Ground& ground, const Room& room,
@@ -75,14 +71,35 @@ bool StillPicture::draw(Canvas& canvas, Ground& ground, const Room& room,
     }
     if (!canvas.exists(picture_)) return false;
 
-    const Rect part = view.moved(-area_.top_left());
-    canvas.renderer_.blit(*picture_.texture_, {.source = Canvas::snap(part),
-                                               .destination = Canvas::snap(canvas.pass_.port)});
+    copy(canvas, view.moved(-area_.top_left()), canvas.pass_.port);
     canvas_ = &canvas;
     ground_ = &ground;
     draw_layers(layers, stage);
     canvas_ = nullptr;
     return true;
+}
+
+void StillPicture::copy(Canvas& canvas, const Rect& part, const Rect& port) {
+    const auto blit = [&](const Rect& from, const Rect& to) {
+        canvas.renderer_.blit(*picture_.texture_,
+                              {.source = Canvas::snap(from), .destination = Canvas::snap(to)});
+    };
+    // Where the window still holds the last frame, drawn over this same picture, it is wrong only
+    // where that frame drew.
+    const Damage& last = canvas.last_damage_;
+    if (!last.whole && last.picture == number_ && last.source == part && last.destination == port) {
+        ++mended_;
+        for (const Rect& drawn : last.rects) {
+            const Rect to = intersection(drawn, port);
+            if (!to.empty()) blit(to.moved(part.top_left() - port.top_left()), to);
+        }
+    } else {
+        blit(part, port);
+    }
+    Damage& drawing = canvas.damage_;
+    drawing.picture = number_;
+    drawing.source = part;
+    drawing.destination = port;
 }
 
 bool StillPicture::applies(Canvas& canvas, const Room& room, bool single_view) {
@@ -237,6 +254,8 @@ void StillPicture::draw_layers(std::span<const Layer> layers, Stage& stage) {
 void StillPicture::go_live() {
     if (std::exchange(live_, true)) return;
     canvas_->watch(nullptr);
+    // What is drawn again is not noted as drawn.
+    canvas_->damage_.whole = true;
     stale_ = true;
     ++redrawn_;
     // The ground is baked already, so its drawing frees no texture that a step below uses.
@@ -275,31 +294,19 @@ void StillPicture::reach(const Rect& pixels) {
 
 void StillPicture::blitted(Texture& texture, const Blit& how) {
     noted_.push_back({Noted::Kind::blit, &texture, how, {}, 0, 0});
-    const Rect destination = to_rect(how.destination);
-    if (how.angle == 0) {
-        reach(destination);
-        return;
-    }
-    // Turned about the pivot, it stays within the circle through its farthest corner.
-    const Vec2 pivot = destination.top_left() + how.pivot;
-    reach(Rect::around(pivot, {}).grown(length(how.pivot) + length(destination.size()) + 1));
+    reach(Canvas::reach(how));
 }
 
 void StillPicture::filled(std::span<const PixelRect> rects, Pixel colour) {
     noted_.push_back({Noted::Kind::fill, nullptr, {}, colour, rects_.size(), rects.size()});
     rects_.insert(rects_.end(), rects.begin(), rects.end());
-    for (const PixelRect& rect : rects) reach(to_rect(rect));
+    reach(Canvas::reach(rects));
 }
 
 void StillPicture::shaded(std::span<const Vertex> triangles) {
     noted_.push_back({Noted::Kind::shade, nullptr, {}, {}, vertices_.size(), triangles.size()});
     vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
-    if (triangles.empty()) return;
-    Rect bounds = Rect::around(triangles.front().position, {});
-    for (const Vertex& vertex : triangles) bounds = hull(bounds, Rect::around(vertex.position, {}));
-    reach(Rect{std::floor(bounds.left), std::floor(bounds.top), std::ceil(bounds.right),
-               std::ceil(bounds.bottom)}
-              .grown(1));
+    reach(Canvas::reach(triangles));
 }
 
 }  // namespace platform

@@ -42,6 +42,8 @@ public:
     int redrawn() const { return redrawn_; }
     /// How many times the picture has been made.
     int built() const { return number_; }
+    /// How many frames copied only what the frame before drew over it.
+    int mended() const { return mended_; }
 
 private:
     struct Noted {
@@ -69,6 +71,8 @@ private:
     void build(Canvas& canvas, Ground& ground, const Room& room, const Rect& wanted,
                std::span<const Layer> layers);
     static void draw_look(Canvas& canvas, const Look& look);
+    /// The view's part of the picture into the pass's port.
+    void copy(Canvas& canvas, const Rect& part, const Rect& port);
     void draw_layers(std::span<const Layer> layers, Stage& stage);
     bool is_baked(const Instance& instance) const { return instance.baked_in_ == number_; }
     /// Draws the pass again as it would have been drawn in full, and goes on that way.
@@ -93,6 +97,7 @@ private:
     std::vector<InstanceId> baked_;
     bool stale_ = false;
     int redrawn_ = 0;
+    int mended_ = 0;
     std::vector<std::pair<const Sprite*, bool>> opaque_backdrops_;
 
     // The pass under way.

@@ -1,8 +1,11 @@
 // The still picture changes no pixel: two games live the same frames, one of them drawing every
-// frame in full, and each frame of their windows must be the same.
+// frame in full, and each frame of their windows must be the same. The windows keep what was
+// presented, so a frame that copies only what the one before drew over the picture is compared
+// with all that the window kept.
 #include <gmock/gmock.h>
 
 #include "games/solo_game.h"
+#include "wire/login.h"
 
 namespace world {
 namespace {
@@ -14,7 +17,8 @@ struct Twins {
     SoloGame kept;
     SoloGame full;
 
-    explicit Twins(const support::RigSetup& setup) : kept(setup), full(setup) {
+    explicit Twins(support::RigSetup setup)
+        : kept((setup.window_keeps_frames = true, setup)), full(setup) {
         full.current_runtime().still_picture.enabled = false;
         both([](SoloGame& game) { game.enter_world(); });
     }
@@ -90,6 +94,12 @@ struct StillPictures : testing::TestWithParam<bool> {
             EXPECT_GE(twins.picture().kept(), at_least);
         }
     }
+    /// Over so many frames, each standing one copied only what the one before drew.
+    void expect_mended(int frames, const std::function<void()>& act) {
+        const int before = twins.picture().mended();
+        act();
+        EXPECT_EQ(twins.picture().mended() - before, touch ? 0 : frames);
+    }
 };
 
 TEST_P(StillPictures, ChangeNoPixelStandingWalkingOrInAnotherRoom) {
@@ -98,7 +108,7 @@ TEST_P(StillPictures, ChangeNoPixelStandingWalkingOrInAnotherRoom) {
     // Made once, and never drawn again while the player stands.
     const int built = twins.picture().built();
     const int redrawn = twins.picture().redrawn();
-    twins.run(20, "standing on");
+    expect_mended(20, [&] { twins.run(20, "standing on"); });
     EXPECT_EQ(twins.picture().built(), built);
     EXPECT_EQ(twins.picture().redrawn(), redrawn);
 
@@ -113,6 +123,27 @@ TEST_P(StillPictures, ChangeNoPixelStandingWalkingOrInAnotherRoom) {
         expect_kept(10);
         walk(twins, Key::a, 30, "walking in another room");
     }
+}
+
+TEST_P(StillPictures, ChangeNoPixelAsAToastComesAndGoesUnderAMovingPointer) {
+    twins.run(40, "standing");
+    twins.both([](SoloGame& game) {
+        game.line.to_game.send(wire::MSG_PLAYER_PRESENCE, wire::Presence::login, wire::PlayerRef{7},
+                               "Bobby");
+    });
+    const auto& toast = twins.kept.world().windows.toast;
+    const Vec2 corner = twins.kept.current_runtime().display.view().area.top_left();
+    int frames = 0;
+    expect_mended(60, [&] {
+        for (; frames < 60; ++frames) {
+            twins.both([&](SoloGame& game) { game.point_at(corner + Vec2{frames * 9.0, 100}); });
+            twins.run(1, "the toast coming, the pointer moving");
+        }
+    });
+    ASSERT_TRUE(toast.is_open());
+    for (; toast.is_open() && frames < 900; ++frames) twins.run(1, "the toast going");
+    EXPECT_FALSE(toast.is_open());
+    twins.run(20, "the toast gone");
 }
 
 TEST_F(StillPicture, ChangesNoPixelWithThePlayerBehindAndInFrontOfAProp) {
