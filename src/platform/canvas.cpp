@@ -28,9 +28,6 @@ Rect to_rect(const PixelRect& rect) {
     return Rect::at(Size{rect.x, rect.y}.vec(), Size{rect.width, rect.height}.vec());
 }
 
-/// Past this many, what a frame drew is taken whole: a copy each would cost more.
-constexpr std::size_t most_damage = 64;
-
 }  // namespace
 
 Canvas::Canvas(Renderer& renderer, const Sprites& sprites, Fonts& fonts)
@@ -60,22 +57,38 @@ void Canvas::interrupt() {
     if (DrawWatcher* watcher = std::exchange(watcher_, nullptr)) watcher->interrupted();
 }
 
-void Canvas::put_blit(Texture& texture, const Blit& how) {
+void Canvas::put_blit(Texture& texture, const Blit& how, bool base) {
     if (watcher_) watcher_->blitted(texture, how);
-    if (!pass_.target) damage(reach(how));
+    if (!pass_.target && record_.blit(texture, how, clip(), within_clip(reach(how)), base)) return;
     renderer_.blit(texture, how);
 }
 
 void Canvas::put_fill(std::span<const PixelRect> rects, Pixel colour) {
     if (watcher_) watcher_->filled(rects, colour);
-    if (!pass_.target) damage(reach(rects));
+    if (!pass_.target && record_.fill(rects, colour, clip(), within_clip(reach(rects)))) return;
     renderer_.fill(rects, colour);
 }
 
 void Canvas::put_shade(std::span<const Vertex> triangles) {
     if (watcher_) watcher_->shaded(triangles);
-    if (!pass_.target) damage(reach(triangles));
+    if (!pass_.target && record_.shade(triangles, clip(), within_clip(reach(triangles)))) return;
     renderer_.shade(triangles);
+}
+
+Rect Canvas::within_clip(const Rect& pixels) const {
+    return intersection(pixels, to_rect(clip()));
+}
+
+void Canvas::settle() {
+    if (!record_.holding()) return;
+    record_.settle(renderer_);
+    // The record drew in clips of its own.
+    enter(pass_);
+}
+
+void Canvas::lose_record() {
+    settle();
+    record_.lose();
 }
 
 Rect Canvas::reach(const Blit& how) {
@@ -103,28 +116,6 @@ Rect Canvas::reach(std::span<const Vertex> triangles) {
         .grown(1);
 }
 
-void Canvas::begin_damage(bool kept) {
-    std::swap(damage_, last_damage_);
-    last_damage_.whole = last_damage_.whole || !kept;
-    damage_.rects.clear();
-    damage_.whole = false;
-    damage_.picture = 0;
-}
-
-void Canvas::damage(const Rect& pixels) {
-    Damage& drawn = damage_;
-    const Rect shown = intersection(pixels, to_rect(snap(pass_.port)));
-    if (drawn.whole || shown.empty()) return;
-    // Neighbours, such as the pieces of a text or of a bar, make one.
-    if (!drawn.rects.empty() && drawn.rects.back().grown(1).overlaps(shown)) {
-        drawn.rects.back() = hull(drawn.rects.back(), shown);
-    } else if (drawn.rects.size() < most_damage) {
-        drawn.rects.push_back(shown);
-    } else {
-        drawn.whole = true;
-    }
-}
-
 Canvas::Redirection Canvas::redirect(Texture* target, const Rect& port, const Rect& area) {
     interrupt();
     const Vec2 scale = port.size() / area.size();
@@ -141,6 +132,8 @@ void Canvas::enter(const Pass& pass) {
     const PixelRect clip = snap(pass.port);
     renderer_.set_target(pass.target);
     renderer_.set_clip(&clip);
+    // What it holds may change from here on.
+    if (pass.target) renew(*pass.target);
 }
 
 std::optional<Blit> Canvas::plan_blit(const Rect& source, Vec2 position, Vec2 origin,
@@ -184,7 +177,10 @@ void Canvas::draw_picture(const Picture& picture, const Rect& source, Vec2 posit
     const auto how = plan_blit(source, position, origin, style);
     if (!how) return;
     auto& [texture, season] = textures_[&picture];
-    if (!texture) texture = renderer_.create_texture(picture);
+    if (!texture) {
+        texture = renderer_.create_texture(picture);
+        if (texture) renew(*texture);
+    }
     season = season_;
     if (texture) put_blit(*texture, *how);
 }
@@ -234,7 +230,7 @@ void Canvas::wipe() {
     interrupt();
     if (pass_.port.empty()) return;
     // A clear reaches past the clip.
-    if (!pass_.target) damage_.whole = true;
+    if (!pass_.target) lose_record();
     renderer_.clear({});
 }
 
@@ -250,7 +246,11 @@ void Canvas::draw_surface_part(const Surface& surface, const Rect& part, Vec2 po
     const Rect source = intersection(part, Rect::at({}, surface.size_.vec()));
     if (const auto how = plan_blit(source, position, part.top_left() - source.top_left(),
                                    {.scale = scale, .alpha = pen.alpha})) {
-        if (!pass_.target) damage(reach(*how));
+        if (!pass_.target) {
+            // Drawn at once, then, and only recorded.
+            settle();
+            record_.blit(*surface.texture_, *how, clip(), within_clip(reach(*how)));
+        }
         renderer_.blit(*surface.texture_, *how);
     }
 }
@@ -259,7 +259,7 @@ Colour Canvas::read_pixel(Vec2 position) {
     if (!frame_in_window_ && !exists(frame_)) return base::black;
     const Rect frame = Rect::at({}, frame_in_window_.value_or(frame_.size_).vec());
     if (!frame.contains(position)) return base::black;
-    damage_.whole = true;
+    settle();
     const auto redirection = frame_in_window_ ? redirect(nullptr, frame, frame) : draw_into(frame_);
     return renderer_.read({base::truncate(position.x), base::truncate(position.y), 1, 1})
         .at(0, 0)
@@ -268,7 +268,7 @@ Colour Canvas::read_pixel(Vec2 position) {
 
 void Canvas::lose_surfaces() {
     interrupt();
-    damage_.whole = true;
+    lose_record();
     ++generation_;
     drop_textures();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/fonts.h"
+#include "platform/frame_record.h"
 #include "platform/renderer.h"
 #include "platform/sprites.h"
 
@@ -88,19 +89,6 @@ private:
     int generation_ = 0;
 };
 
-/// What the passes of a frame drew in the window, in its pixels. Where the window keeps the last
-/// frame, a still picture copied under the next one need be copied again only there.
-struct Damage {
-    std::vector<Rect> rects;
-    /// Drawn over in a way not noted, or not kept: all of it counts as drawn.
-    bool whole = true;
-    /// The still picture copied under the frame before anything else: which one, and from where
-    /// to where. Empty where none was, or where the pass was then drawn again in full.
-    int picture = 0;
-    Rect source;
-    Rect destination;
-};
-
 class Canvas : base::Pinned {
 public:
     /// Drawing goes back to where it went before when this ends.
@@ -163,6 +151,7 @@ public:
     /// Frees the textures of sprites and glyphs; each comes back when it is next drawn.
     void drop_textures() {
         interrupt();
+        settle();
         textures_.clear();
     }
     /// From here on, `drop_unused_textures` keeps the textures that are drawn.
@@ -170,10 +159,14 @@ public:
     /// Frees the textures not drawn since the last mark.
     void drop_unused_textures() {
         interrupt();
+        settle();
         std::erase_if(textures_, [&](const auto& entry) { return entry.second.season != season_; });
     }
     /// Drops the surfaces too, as a graphics reset does.
     void lose_surfaces();
+
+    /// How many frames were drawn in the window only where they differed from the one before.
+    int partly_drawn() const { return record_.partly_drawn(); }
 
 private:
     friend class Display;
@@ -191,9 +184,13 @@ private:
     };
 
     Redirection redirect(Texture* target, const Rect& port, const Rect& area);
-    /// The last frame's becomes what this one drew; `kept`: the window still holds it.
-    void begin_damage(bool kept);
-    void damage(const Rect& pixels);
+    /// Draws what the frame record holds, and goes on drawing each call as it comes.
+    void settle();
+    /// Settles, and has the window count as drawn over in a way not recorded.
+    void lose_record();
+    /// The pass's clip, and what of `pixels` it keeps.
+    PixelRect clip() const { return snap(pass_.port); }
+    Rect within_clip(const Rect& pixels) const;
     /// What a copy may cover, and what a shading does, in whole pixels.
     static Rect reach(const Blit& how);
     static Rect reach(std::span<const PixelRect> rects);
@@ -201,7 +198,9 @@ private:
     /// Null ends the watch.
     void watch(DrawWatcher* watcher) { watcher_ = watcher; }
     void interrupt();
-    void put_blit(Texture& texture, const Blit& how);
+    /// `base`: the opaque copy that the window's frame is drawn on.
+    void put_blit(Texture& texture, const Blit& how, bool base = false);
+    void renew(Texture& texture) { texture.content = ++contents_; }
     void put_fill(std::span<const PixelRect> rects, Pixel colour);
     void put_shade(std::span<const Vertex> triangles);
     Redirection draw_into(const Surface& surface, const Rect& port, const Rect& area);
@@ -243,8 +242,8 @@ private:
     int season_ = 0;
     /// Kept between calls so that drawing does not allocate.
     std::vector<PixelRect> spans_;
-    Damage damage_;
-    Damage last_damage_;
+    FrameRecord record_;
+    std::uint64_t contents_ = 0;
 };
 
 class Canvas::Redirection : base::Pinned {

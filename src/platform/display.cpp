@@ -135,7 +135,7 @@ void Display::begin_frame(bool covered) {
     direct_ = !covered && renderer_.keeps_presented() && surface_size_ == window_.size() &&
               picture() == whole(window_.size());
     const bool same_size = std::exchange(kept_size_, window_.size()) == window_.size();
-    canvas_.begin_damage(direct_ && was_direct && same_size);
+    canvas_.record_.begin(direct_ && was_direct && same_size, surface_size_);
     canvas_.frame_in_window_ = direct_ ? std::optional(surface_size_) : std::nullopt;
     Surface& frame = canvas_.frame_;
     if (direct_) {
@@ -191,6 +191,8 @@ void Display::draw_cursor(Vec2 position) {
     const Sprite* sprite = canvas_.sprites_.find(cursor_sprite);
     if (!sprite) return;
     if (direct_) {
+        // What it covers is read back, so the frame must be there first.
+        canvas_.settle();
         const Rect drawn =
             canvas_.to_pixels(Rect::at(position - sprite->origin, sprite->size.vec()));
         const Rect kept = intersection(drawn.grown(1), whole(surface_size_));
@@ -206,7 +208,7 @@ void Display::hold_frame() {
     if (!direct_) return;
     direct_ = false;
     held_ = true;
-    canvas_.damage_.whole = true;
+    canvas_.lose_record();
     canvas_.frame_in_window_.reset();
     renderer_.set_target(nullptr);
     renderer_.set_clip(nullptr);
@@ -230,7 +232,7 @@ void Display::hold_frame() {
 void Display::release_frame() {
     if (!std::exchange(held_, false)) return;
     const auto redirection = window_pass();
-    canvas_.damage_.whole = true;
+    canvas_.record_.lose();
     direct_ = true;
     canvas_.frame_in_window_ = surface_size_;
 }
@@ -241,6 +243,7 @@ void Display::present(bool show_system_cursor) {
     if (std::exchange(cursor_shown_, show_system_cursor) != show_system_cursor) {
         window_.show_cursor(show_system_cursor);
     }
+    canvas_.settle();
     renderer_.present();
 }
 

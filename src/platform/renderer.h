@@ -2,6 +2,7 @@
 // through `Canvas`, which builds shapes, sprites and text from these.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -18,17 +19,26 @@ struct PixelRect {
     int y = 0;
     int width = 0;
     int height = 0;
+
+    friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 struct Vertex {
     Vec2 position;
     Pixel colour;
+
+    friend constexpr bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 /// Must not outlive the renderer that made it.
 class Texture : base::Pinned {
 public:
     virtual ~Texture() = default;
+
+    /// Given anew by whoever makes the texture or draws into it, so that two textures made one
+    /// after the other at the same address, or one before and after it was drawn into, tell apart.
+    /// 0 is never the same as anything.
+    std::uint64_t content = 0;
 };
 
 struct Blit {
@@ -40,6 +50,8 @@ struct Blit {
     /// Counterclockwise about `pivot`, which is relative to the destination's corner.
     double angle = 0;
     Vec2 pivot;
+
+    friend bool operator==(const Blit&, const Blit&) = default;
 };
 
 class Renderer : base::Pinned {

@@ -80,26 +80,8 @@ bool StillPicture::draw(Canvas& canvas, Ground& ground, const Room& room,
 }
 
 void StillPicture::copy(Canvas& canvas, const Rect& part, const Rect& port) {
-    const auto blit = [&](const Rect& from, const Rect& to) {
-        canvas.renderer_.blit(*picture_.texture_,
-                              {.source = Canvas::snap(from), .destination = Canvas::snap(to)});
-    };
-    // Where the window still holds the last frame, drawn over this same picture, it is wrong only
-    // where that frame drew.
-    const Damage& last = canvas.last_damage_;
-    if (!last.whole && last.picture == number_ && last.source == part && last.destination == port) {
-        ++mended_;
-        for (const Rect& drawn : last.rects) {
-            const Rect to = intersection(drawn, port);
-            if (!to.empty()) blit(to.moved(part.top_left() - port.top_left()), to);
-        }
-    } else {
-        blit(part, port);
-    }
-    Damage& drawing = canvas.damage_;
-    drawing.picture = number_;
-    drawing.source = part;
-    drawing.destination = port;
+    canvas.put_blit(*picture_.texture_,
+                    {.source = Canvas::snap(part), .destination = Canvas::snap(port)}, true);
 }
 
 bool StillPicture::applies(Canvas& canvas, const Room& room, bool single_view) {
@@ -254,8 +236,8 @@ void StillPicture::draw_layers(std::span<const Layer> layers, Stage& stage) {
 void StillPicture::go_live() {
     if (std::exchange(live_, true)) return;
     canvas_->watch(nullptr);
-    // What is drawn again is not noted as drawn.
-    canvas_->damage_.whole = true;
+    // What is drawn again is not recorded.
+    canvas_->lose_record();
     stale_ = true;
     ++redrawn_;
     // The ground is baked already, so its drawing frees no texture that a step below uses.

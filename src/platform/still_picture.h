@@ -42,8 +42,6 @@ public:
     int redrawn() const { return redrawn_; }
     /// How many times the picture has been made.
     int built() const { return number_; }
-    /// How many frames copied only what the frame before drew over it.
-    int mended() const { return mended_; }
 
 private:
     struct Noted {
@@ -97,7 +95,6 @@ private:
     std::vector<InstanceId> baked_;
     bool stale_ = false;
     int redrawn_ = 0;
-    int mended_ = 0;
     std::vector<std::pair<const Sprite*, bool>> opaque_backdrops_;
 
     // The pass under way.

@@ -94,11 +94,13 @@ struct StillPictures : testing::TestWithParam<bool> {
             EXPECT_GE(twins.picture().kept(), at_least);
         }
     }
-    /// Over so many frames, each standing one copied only what the one before drew.
-    void expect_mended(int frames, const std::function<void()>& act) {
-        const int before = twins.picture().mended();
+    /// Over so many frames, each standing one was drawn only where it differed from the one
+    /// before.
+    void expect_drawn_in_part(int frames, const std::function<void()>& act) {
+        const platform::Canvas& canvas = twins.kept.current_runtime().canvas;
+        const int before = canvas.partly_drawn();
         act();
-        EXPECT_EQ(twins.picture().mended() - before, touch ? 0 : frames);
+        EXPECT_EQ(canvas.partly_drawn() - before, touch ? 0 : frames);
     }
 };
 
@@ -108,7 +110,7 @@ TEST_P(StillPictures, ChangeNoPixelStandingWalkingOrInAnotherRoom) {
     // Made once, and never drawn again while the player stands.
     const int built = twins.picture().built();
     const int redrawn = twins.picture().redrawn();
-    expect_mended(20, [&] { twins.run(20, "standing on"); });
+    expect_drawn_in_part(20, [&] { twins.run(20, "standing on"); });
     EXPECT_EQ(twins.picture().built(), built);
     EXPECT_EQ(twins.picture().redrawn(), redrawn);
 
@@ -134,7 +136,7 @@ TEST_P(StillPictures, ChangeNoPixelAsAToastComesAndGoesUnderAMovingPointer) {
     const auto& toast = twins.kept.world().windows.toast;
     const Vec2 corner = twins.kept.current_runtime().display.view().area.top_left();
     int frames = 0;
-    expect_mended(60, [&] {
+    expect_drawn_in_part(60, [&] {
         for (; frames < 60; ++frames) {
             twins.both([&](SoloGame& game) { game.point_at(corner + Vec2{frames * 9.0, 100}); });
             twins.run(1, "the toast coming, the pointer moving");
