@@ -1,5 +1,6 @@
-// Whatever a draw event does in the frame, the still picture gives the pixels of a frame drawn in
-// full: two runtimes live the same frames, one without it.
+// Whatever a draw event does in the frame, the still picture, and a frame drawn only where it
+// differs from the last, give the pixels of a frame drawn in full: two runtimes live the same
+// frames, one without either.
 #include <gmock/gmock.h>
 
 #include "support/rig.h"
@@ -11,7 +12,8 @@ constexpr SpriteId block_sprite{0};
 constexpr ObjectId block{1};
 
 Assets art() {
-    Assets assets = support::bare_assets({200, 100});
+    // Room below the blocks for what a draw event draws there.
+    Assets assets = support::bare_assets({200, 160});
     support::add_block(assets, block_sprite, {30, 30}, Colour{40, 160, 60});
     return assets;
 }
@@ -95,6 +97,13 @@ TEST(StillPicture, ChangesNoPixelWhateverADrawEventDoes) {
              canvas.pen.colour = canvas.read_pixel({110, 60});
              canvas.fill_rect({0, 0, 10, 10});
          }},
+        {"draws more in some frames than in others, so the calls after it move up and down",
+         [](Canvas& canvas, Rig& rig) {
+             const auto frame = static_cast<double>(rig.runtime.frame_number());
+             if (std::fmod(frame, 3) == 0) canvas.fill_rect({5, 110, 15, 135});
+             canvas.draw_sprite(block_sprite, 0, {40 + std::fmod(frame, 2), 125});
+             if (std::fmod(frame, 4) < 2) canvas.draw_sprite(block_sprite, 0, {80, 125});
+         }},
         {"frees the textures",
          [](Canvas& canvas, Rig& rig) {
              canvas.draw_sprite(block_sprite, 0, {95, 45});
@@ -109,6 +118,7 @@ TEST(StillPicture, ChangesNoPixelWhateverADrawEventDoes) {
             ASSERT_EQ(rigs[0].screenshot(), rigs[1].screenshot()) << what << ", frame " << frame;
         }
         EXPECT_GE(rigs[0].runtime.still_picture.kept(), 1U) << what;
+        EXPECT_GE(rigs[0].runtime.canvas.partly_drawn(), 1) << what;
     }
 }
 
