@@ -34,6 +34,8 @@ double area_of(const Rect& rect) {
 }  // namespace
 
 void FrameRecord::begin(bool kept, Size window) {
+    // A frame cut short never drew what it held.
+    if (std::exchange(holding_, false)) now_.whole = true;
     std::swap(was_, now_);
     now_.calls.clear();
     now_.rects.clear();
