@@ -17,10 +17,17 @@ struct Twins {
     SoloGame kept;
     SoloGame full;
 
-    explicit Twins(support::RigSetup setup)
+    /// In the first world room, or alone in the arena with a character of that class.
+    explicit Twins(support::RigSetup setup, std::optional<CharacterClass> arena = {})
         : kept((setup.window_keeps_frames = true, setup)), full(setup) {
         full.current_runtime().still_picture.enabled = false;
-        both([](SoloGame& game) { game.enter_world(); });
+        both([&](SoloGame& game) {
+            if (arena) {
+                game.enter_arena(*arena);
+            } else {
+                game.enter_world();
+            }
+        });
     }
 
     void both(auto&& act) {
@@ -189,6 +196,23 @@ TEST_F(StillPicture, ChangesNoPixelAsAKeptPropChanges) {
         twins.run(35, what);
     }
     EXPECT_EQ(twins.picture().kept(), kept - 1);
+}
+
+// The orbs turn as they fly, and are drawn whole wherever the frame is drawn again.
+TEST(StillPictureInTheArena, ChangesNoPixelAsOrbsFlyPastWhatStandsStill) {
+    Twins twins({.pixels = true}, CharacterClass::wizard);
+    twins.run(40, "standing");
+    const int before = twins.kept.current_runtime().canvas.partly_drawn();
+    twins.both([](SoloGame& game) {
+        game.sheet().bspeed = 9;
+        game.point_at(game.player().position + Vec2{300, -80});
+        game.press_button();
+    });
+    twins.run(40, "firing");
+    twins.both([](SoloGame& game) { game.release_button(); });
+    EXPECT_GE(twins.kept.count(Object::wizard_orb), 1);
+    twins.run(60, "the orbs flying on");
+    EXPECT_GT(twins.kept.current_runtime().canvas.partly_drawn() - before, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, StillPictures, testing::Bool(),
