@@ -200,9 +200,10 @@ private:
     void interrupt();
     /// `base`: the opaque copy that the window's frame is drawn on.
     void put_blit(Texture& texture, const Blit& how, bool base = false);
-    void renew(Texture& texture) { texture.content = ++contents_; }
     void put_fill(std::span<const PixelRect> rects, Pixel colour);
     void put_shade(std::span<const Vertex> triangles);
+    /// Made, or about to be drawn into.
+    void renew(Texture& texture) { texture.content = ++contents_; }
     Redirection draw_into(const Surface& surface, const Rect& port, const Rect& area);
     void enter(const Pass& pass);
 
