@@ -1,12 +1,20 @@
 #include "base/numbers.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 
 #include <fmt/core.h>
 
 #include "base/text.h"
 
 namespace base {
+namespace {
+
+/// 2^53: below it every whole double is exact, and far inside what an `int64_t` holds.
+constexpr double whole_limit = 9007199254740992.0;
+
+}  // namespace
 
 double wrap(double number, double period) {
     if (number >= 0 && number < period) return number;
@@ -18,8 +26,16 @@ double wrap(double number, double period) {
 
 std::string number_to_text(double number) {
     if (number == 0) return "0";
-    return number == std::floor(number) ? fmt::format("{:.0f}", number)
-                                        : fmt::format("{:.2f}", number);
+    if (number != std::floor(number)) return fmt::format("{:.2f}", number);
+    // A whole number that a 64-bit integer holds exactly reads the same as an integer, and the
+    // HUD's counts are written in every frame.
+    if (std::abs(number) < whole_limit) {
+        std::array<char, 24> digits{};
+        const auto end =
+            std::to_chars(digits.begin(), digits.end(), static_cast<std::int64_t>(number)).ptr;
+        return {digits.begin(), end};
+    }
+    return fmt::format("{:.0f}", number);
 }
 
 std::optional<double> text_to_number(std::string_view text) {

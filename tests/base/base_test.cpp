@@ -15,8 +15,18 @@ constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 
 TEST(Numbers, AreWrittenWholeOrWithTwoDecimals) {
     const std::pair<double, const char*> cases[] = {
-        {12, "12"}, {2.5, "2.50"},           {-0.0, "0"},
-        {-3, "-3"}, {1920.0 / 1080, "1.78"}, {1e15, "1000000000000000"}};
+        {12, "12"},
+        {2.5, "2.50"},
+        {-0.0, "0"},
+        {-3, "-3"},
+        {1920.0 / 1080, "1.78"},
+        {1e15, "1000000000000000"},
+        // Around the end of the whole numbers that are written as integers.
+        {9007199254740991, "9007199254740991"},
+        {-9007199254740991, "-9007199254740991"},
+        {9007199254740992, "9007199254740992"},
+        {1e20, "100000000000000000000"},
+        {-std::numeric_limits<double>::infinity(), "-inf"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(number_to_text(number), text);
 }
 
