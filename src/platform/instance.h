@@ -173,6 +173,8 @@ private:
     Vec2 velocity_;
     bool any_alarm_ = false;
     std::array<int, alarm_count> alarms_{};
+    /// False where `on_outside_room` does nothing, so that its box need not be worked out.
+    bool minds_outside_room_ = true;
 
     // Kept by the still picture.
     bool draws_by_default_ = false;
@@ -195,6 +197,10 @@ std::unique_ptr<Instance> make_instance(Args&&... args) {
     if constexpr (requires { &T::on_draw; }) {
         instance.draws_by_default_ =
             std::is_same_v<decltype(&T::on_draw), void (Instance::*)(Canvas&)>;
+    }
+    if constexpr (requires { &T::on_outside_room; }) {
+        instance.minds_outside_room_ =
+            !std::is_same_v<decltype(&T::on_outside_room), void (Instance::*)()>;
     }
     return made;
 }

@@ -153,6 +153,7 @@ void Runtime::collide() {
         settle();
     }
     broadcast(stage.instances_.size(), [room = Rect::at({}, rooms.size())](Instance& instance) {
+        if (!instance.minds_outside_room_) return;
         if (!instance.box().overlaps(room) && !room.contains(instance.position)) {
             instance.on_outside_room();
         }
