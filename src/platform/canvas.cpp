@@ -24,10 +24,6 @@ Rect visible_source(const Rect& source, Vec2 corner, Vec2 scale, const Rect& por
                                  std::ceil(seen.bottom)});
 }
 
-Rect to_rect(const PixelRect& rect) {
-    return Rect::at(Size{rect.x, rect.y}.vec(), Size{rect.width, rect.height}.vec());
-}
-
 }  // namespace
 
 Canvas::Canvas(Renderer& renderer, const Sprites& sprites, Fonts& fonts)

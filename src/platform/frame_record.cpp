@@ -14,11 +14,6 @@ constexpr double largest_share = 0.5;
 /// Two changes this close make one, which costs less than a second pass over the calls.
 constexpr double joined_waste = 2048;
 
-Rect to_rect(const PixelRect& rect) {
-    return {static_cast<double>(rect.x), static_cast<double>(rect.y),
-            static_cast<double>(rect.x) + rect.width, static_cast<double>(rect.y) + rect.height};
-}
-
 /// Within a clip of whole pixels, so a whole pixel rectangle.
 PixelRect within(const PixelRect& clip, const Rect& area) {
     const Rect kept = intersection(to_rect(clip), area);

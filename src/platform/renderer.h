@@ -23,6 +23,10 @@ struct PixelRect {
     friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+constexpr Rect to_rect(const PixelRect& rect) {
+    return Rect::at(Size{rect.x, rect.y}.vec(), Size{rect.width, rect.height}.vec());
+}
+
 struct Vertex {
     Vec2 position;
     Pixel colour;
