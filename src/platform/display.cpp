@@ -144,8 +144,7 @@ void Display::begin_frame(bool covered) {
         frame = {};
         frame = canvas_.create_surface(surface_size_, true);
     }
-    // A single view covers every pixel anyway.
-    if (views.enabled && std::ranges::count(views.list, true, &View::visible) != 1) {
+    if (!views.show_one()) {
         const auto redirection = frame_pass(frame_area(), frame_area());
         canvas_.wipe();
     }

@@ -7,6 +7,7 @@
 // holds costs nothing.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -38,6 +39,11 @@ struct Views {
     /// While off, the whole room is shown.
     bool enabled = false;
     std::array<View, count> list;
+
+    /// The whole room or a single view fills the picture, so it covers every pixel.
+    bool show_one() const {
+        return !enabled || std::ranges::count(list, true, &View::visible) == 1;
+    }
 };
 
 class Display : base::Pinned {

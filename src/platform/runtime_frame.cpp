@@ -196,8 +196,7 @@ void Runtime::draw() {
     });
 
     display.begin_frame(dialogs.host_.showing());
-    const bool single_view =
-        !display.views.enabled || std::ranges::count(display.views.list, true, &View::visible) == 1;
+    const bool single_view = display.views.show_one();
     for (int view = 0; view < Views::count; ++view) {
         if (!display.is_drawn(view)) continue;
         const auto pass = display.world_pass(view);
