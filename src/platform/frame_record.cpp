@@ -36,9 +36,8 @@ void FrameRecord::begin(bool kept, Size window) {
     now_.rects.clear();
     now_.vertices.clear();
     now_.whole = false;
-    const bool same_window = std::exchange(window_, window) == window;
-    holding_ =
-        kept && same_window && !was_.whole && !was_.calls.empty() && is_base(was_.calls.front());
+    window_ = window;
+    holding_ = kept && !was_.whole && !was_.calls.empty() && is_base(was_.calls.front());
 }
 
 bool FrameRecord::blit(Texture& texture, const Blit& how, const PixelRect& clip, const Rect& reach,

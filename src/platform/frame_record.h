@@ -15,7 +15,8 @@ namespace platform {
 
 class FrameRecord {
 public:
-    /// `kept`: the window holds the last frame as it was recorded. `window`: its size.
+    /// `kept`: the window holds the last frame as it was recorded, so it has the same size.
+    /// `window`: that size.
     void begin(bool kept, Size window);
     /// The window is drawn over, or was, in a way not recorded. Settle first.
     void lose() { now_.whole = true; }
